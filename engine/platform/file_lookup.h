@@ -1,8 +1,9 @@
 // Finding and reading asset files, and writing the app's own files.
 //
 // Asset names are looked up in an ordered list of search paths; the first folder holding
-// the name wins. Absolute paths are taken as they are. The writable folder holds the
-// settings store and the pictures the game saves.
+// the name wins. Absolute paths are taken as they are; a relative name never resolves
+// outside the folder it is looked up in ("../x" finds nothing). The writable folder holds
+// the settings store and the pictures the game saves.
 #pragma once
 
 #include <optional>
@@ -31,8 +32,13 @@ public:
 
     // Writes `bytes` to `path` through a temporary file in the same folder, synced and then
     // renamed over the target, so readers see the old content or the new, never a part.
-    // Returns false (and logs why) when the file could not be written; the old file stays.
+    // A relative path is taken inside the writable folder. Returns false (and logs why)
+    // when the file could not be written; the old file stays.
     virtual bool writeFileAtomically(const std::string& path, const std::string& bytes) = 0;
+
+    // Moves a file to a new full path, replacing what is there (a relative path is taken
+    // inside the writable folder). Returns false (and logs why) when it could not.
+    virtual bool renameFile(const std::string& from, const std::string& to) = 0;
 };
 
 }  // namespace tide

@@ -1,12 +1,8 @@
 #include "platform/memory_file_lookup.h"
 
-namespace tide {
+#include "base/log.h"
 
-std::string joinPath(const std::string& folder, const std::string& name) {
-    if (folder.empty()) return name;
-    if (folder.back() == '/') return folder + name;
-    return folder + "/" + name;
-}
+namespace tide {
 
 MemoryFileLookup::MemoryFileLookup() : searchPaths_{"/"}, writablePath_("/writable/") {}
 
@@ -17,10 +13,11 @@ void MemoryFileLookup::addFile(const std::string& fullPath, std::string bytes) {
 void MemoryFileLookup::setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
 
 std::string MemoryFileLookup::fullPathForFilename(const std::string& name) const {
-    if (name.empty()) return {};
-    if (name.front() == '/') return files_.count(name) ? name : std::string();
+    if (isAbsolutePath(name)) return files_.count(name) ? name : std::string();
+    std::optional<std::string> relative = containedRelativeName(name);
+    if (!relative) return {};
     for (const std::string& folder : searchPaths_) {
-        std::string candidate = joinPath(folder, name);
+        std::string candidate = joinPath(folder, *relative);
         if (files_.count(candidate)) return candidate;
     }
     return {};
@@ -40,8 +37,24 @@ void MemoryFileLookup::setWritablePath(const std::string& path) {
     writablePath_ = path.empty() || path.back() == '/' ? path : path + "/";
 }
 
+std::string MemoryFileLookup::writableFullPath(const std::string& path) const {
+    return isAbsolutePath(path) ? path : joinPath(writablePath_, path);
+}
+
 bool MemoryFileLookup::writeFileAtomically(const std::string& path, const std::string& bytes) {
-    files_[path] = bytes;
+    files_[writableFullPath(path)] = bytes;
+    return true;
+}
+
+bool MemoryFileLookup::renameFile(const std::string& from, const std::string& to) {
+    auto it = files_.find(writableFullPath(from));
+    if (it == files_.end()) {
+        TIDE_LOG_WARN("cannot rename \"%s\": no such file", from.c_str());
+        return false;
+    }
+    std::string bytes = std::move(it->second);
+    files_.erase(it);
+    files_[writableFullPath(to)] = std::move(bytes);
     return true;
 }
 

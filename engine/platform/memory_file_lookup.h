@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/file_lookup.h"
+#include "platform/file_path.h"
 
 namespace tide {
 
@@ -24,14 +25,14 @@ public:
     std::string writablePath() const override { return writablePath_; }
     void setWritablePath(const std::string& path) override;
     bool writeFileAtomically(const std::string& path, const std::string& bytes) override;
+    bool renameFile(const std::string& from, const std::string& to) override;
 
 private:
+    std::string writableFullPath(const std::string& path) const;
+
     std::map<std::string, std::string> files_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
 };
-
-// Joins a folder and a name with exactly one '/' between them.
-std::string joinPath(const std::string& folder, const std::string& name);
 
 }  // namespace tide
