@@ -1,0 +1,37 @@
+// The file lookup on a POSIX file system: assets found in an ordered list of folders, and a
+// writable folder for the app's own files, created when missing.
+#pragma once
+
+#include "platform/file_lookup.h"
+
+namespace tide {
+
+class DiskFileLookup : public FileLookup {
+public:
+    DiskFileLookup(std::vector<std::string> searchPaths, const std::string& writablePath);
+
+    void setSearchPaths(const std::vector<std::string>& paths) override;
+    std::vector<std::string> searchPaths() const override { return searchPaths_; }
+    std::string fullPathForFilename(const std::string& name) const override;
+    bool isFileExist(const std::string& name) const override;
+    std::optional<std::string> readFile(const std::string& name) const override;
+    std::string writablePath() const override { return writablePath_; }
+    void setWritablePath(const std::string& path) override;
+    bool writeFileAtomically(const std::string& path, const std::string& bytes) override;
+    bool renameFile(const std::string& from, const std::string& to) override;
+
+private:
+    std::string writableFullPath(const std::string& path) const;
+
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+};
+
+// The folder "assets" beside the running program, where an installed game keeps its assets.
+std::string programAssetFolder();
+
+// The per-user data folder of an application: $XDG_DATA_HOME/<app>, or ~/.local/share/<app>
+// when XDG_DATA_HOME is unset or not absolute.
+std::string userDataFolder(const std::string& appName);
+
+}  // namespace tide

@@ -1,0 +1,177 @@
+#include "backends/disk_file_lookup.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "engine/log_capture.h"
+#include "engine/temp_folder.h"
+#include "platform/file_path.h"
+#include "platform/memory_file_lookup.h"
+
+namespace tide {
+namespace {
+
+TEST(FilePath, RelativeNamesStayInsideTheirFolder) {
+    struct Case {
+        std::string name;
+        std::optional<std::string> plain;
+    };
+    const Case cases[] = {
+        {"a.png", "a.png"},
+        {"hair/strand 1.png", "hair/strand 1.png"},
+        {"./hair//strand.png", "hair/strand.png"},
+        {"hair/../a.png", "a.png"},
+        {"..", std::nullopt},
+        {"../secret", std::nullopt},
+        {"hair/../../secret", std::nullopt},
+        {"a/b/../../../secret", std::nullopt},
+        {"..hidden", "..hidden"},  // only a whole ".." part climbs
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {"hair/", std::nullopt},
+        {std::string("a.png\0../x", 10), std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(containedRelativeName(c.name), c.plain) << c.name;
+}
+
+// The disk lookup and the in-memory one answer the same questions the same way.
+class Lookups : public ::testing::Test {
+protected:
+    Lookups() : disk({folder / "obb/QYX", folder / "assets"}, folder / "data") {
+        put("assets/a.png", "from assets");
+        put("assets/hair/strand.png", "strand");
+        put("obb/QYX/a.png", "from the expansion file");
+        put("secret.txt", "outside");
+        memory.setSearchPaths(disk.searchPaths());
+    }
+
+    void put(const std::string& name, const std::string& bytes) {
+        memory.addFile(folder.write(name, bytes), bytes);
+    }
+
+    std::vector<FileLookup*> both() { return {&disk, &memory}; }
+
+    TempFolder folder;
+    DiskFileLookup disk;
+    MemoryFileLookup memory;
+};
+
+TEST_F(Lookups, TheFirstSearchPathHoldingTheNameWins) {
+    for (FileLookup* files : both()) {
+        EXPECT_EQ(files->fullPathForFilename("a.png"), folder / "obb/QYX/a.png");
+        EXPECT_EQ(files->readFile("a.png"), "from the expansion file");
+        EXPECT_EQ(files->readFile("hair/strand.png"), "strand");
+        EXPECT_EQ(files->readFile(folder / "secret.txt"), "outside");  // absolute names as they are
+        EXPECT_FALSE(files->isFileExist("missing.png"));
+        EXPECT_EQ(files->readFile("missing.png"), std::nullopt);
+        EXPECT_EQ(files->fullPathForFilename(""), "");
+    }
+}
+
+TEST_F(Lookups, ANewListReplacesTheOldOneWhole) {
+    for (FileLookup* files : both()) {
+        files->setSearchPaths({folder / "obb/QYX"});
+        EXPECT_EQ(files->searchPaths(), std::vector<std::string>{folder / "obb/QYX"});
+        EXPECT_EQ(files->readFile("a.png"), "from the expansion file");
+        EXPECT_FALSE(files->isFileExist("hair/strand.png"));
+    }
+}
+
+TEST_F(Lookups, NamesThatClimbOutOfASearchPathFindNothing) {
+    for (FileLookup* files : both()) {
+        EXPECT_FALSE(files->isFileExist("../secret.txt"));
+        EXPECT_FALSE(files->isFileExist("../../secret.txt"));
+        EXPECT_FALSE(files->isFileExist("hair/../../../secret.txt"));
+        EXPECT_EQ(files->readFile("hair/../a.png"), "from the expansion file");
+    }
+}
+
+TEST_F(Lookups, FoldersAreNotFiles) {
+    EXPECT_FALSE(disk.isFileExist("hair"));
+    EXPECT_FALSE(disk.isFileExist(folder / "assets"));
+    EXPECT_EQ(disk.readFile("hair"), std::nullopt);
+}
+
+TEST_F(Lookups, FilesAreReadWhole) {
+    std::string bytes(200 * 1024, 'x');
+    bytes[5] = '\0';
+    bytes.back() = 'z';
+    folder.write("assets/big.bin", bytes);
+    EXPECT_EQ(disk.readFile("big.bin"), bytes);
+    folder.write("assets/empty.txt", "");
+    EXPECT_EQ(disk.readFile("empty.txt"), "");
+}
+
+TEST(DiskFileLookup, TheWritableFolderIsMadeWhenMissing) {
+    TempFolder folder;
+    DiskFileLookup files({}, folder / "deep/er/data");
+    EXPECT_EQ(files.writablePath(), folder / "deep/er/data/");
+    struct stat info;
+    ASSERT_EQ(::stat((folder / "deep/er/data").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    files.setWritablePath(folder / "other");
+    EXPECT_EQ(files.writablePath(), folder / "other/");
+    EXPECT_EQ(folder.list("other"), std::vector<std::string>{});
+}
+
+TEST(DiskFileLookup, AtomicWritesReplaceTheFileAndLeaveNothingElse) {
+    TempFolder folder;
+    DiskFileLookup files({}, folder / "data");
+    ASSERT_TRUE(files.writeFileAtomically("Image_Save.png", "first"));  // inside the writable folder
+    ASSERT_TRUE(files.writeFileAtomically(folder / "data/Image_Save.png", "second"));
+    EXPECT_EQ(folder.read("data/Image_Save.png"), "second");
+    EXPECT_EQ(folder.list("data"), std::vector<std::string>{"Image_Save.png"});
+
+    LogCapture log;
+    EXPECT_FALSE(files.writeFileAtomically(folder / "no such folder/file", "bytes"));
+    EXPECT_TRUE(log.has(LogLevel::Error, {"no such folder/file"})) << log.all();
+}
+
+TEST(DiskFileLookup, RenamingMovesAFileOverAnother) {
+    TempFolder folder;
+    DiskFileLookup files({}, folder.path());
+    folder.write("a", "A");
+    folder.write("b", "B");
+    EXPECT_TRUE(files.renameFile("a", "b"));
+    EXPECT_EQ(folder.list(), std::vector<std::string>{"b"});
+    EXPECT_EQ(folder.read("b"), "A");
+
+    LogCapture log;
+    EXPECT_FALSE(files.renameFile("a", "c"));
+    EXPECT_TRUE(log.has(LogLevel::Warning, {"cannot rename", "/a"})) << log.all();
+}
+
+// Sets an environment variable for the life of the object and puts the old value back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedEnvironment() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DiskFileLookup, TheUserDataFolderFollowsTheDesktopConvention) {
+    ScopedEnvironment home("HOME", "/home/child");
+    {
+        ScopedEnvironment data("XDG_DATA_HOME", "/custom/data");
+        EXPECT_EQ(userDataFolder("shellora"), "/custom/data/shellora/");
+    }
+    {
+        ScopedEnvironment data("XDG_DATA_HOME", "relative/ignored");
+        EXPECT_EQ(userDataFolder("shellora"), "/home/child/.local/share/shellora/");
+    }
+    ScopedEnvironment data("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(userDataFolder("shellora"), "/home/child/.local/share/shellora/");
+}
+
+}  // namespace
+}  // namespace tide
