@@ -1,9 +1,8 @@
 #include "platform/services.h"
 
-#include "base/log.h"
+#include "platform/log_message_box.h"
 #include "platform/memory_file_lookup.h"
 #include "platform/memory_settings_store.h"
-#include "platform/message_box.h"
 #include "platform/silent_audio_engine.h"
 #include "render/image_codec.h"
 #include "render/null_renderer.h"
@@ -11,13 +10,6 @@
 namespace tide {
 
 namespace {
-
-class LogMessageBox : public MessageBox {
-public:
-    void show(const std::string& text, const std::string& title) override {
-        logMessage(LogLevel::Info, "tide", "message box \"%s\": %s", title.c_str(), text.c_str());
-    }
-};
 
 class NoImageCodec : public ImageCodec {
 public:

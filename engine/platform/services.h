@@ -2,9 +2,9 @@
 //
 // Until a platform installs its own, each service is a null implementation that needs no
 // device: a renderer that draws nothing but keeps textures and counters, an audio engine
-// that plays silently and hands out ids, settings kept in memory, files read from disk with
-// an in-process writable folder, a message box that only logs, and an image codec that
-// decodes nothing. The player and the Android entry install the real ones at start-up.
+// that plays silently and hands out ids, settings and files kept in memory, a message box
+// that only logs, and an image codec that decodes nothing. The player and the Android entry
+// install the real ones at start-up.
 #pragma once
 
 namespace tide {
