@@ -95,7 +95,7 @@ std::string homeFolder() {
 
 }  // namespace
 
-DiskFileLookup::DiskFileLookup(std::vector<std::string> searchPaths, const std::string& writablePath)
+DiskFileLookup::DiskFileLookup(const std::string& writablePath, std::vector<std::string> searchPaths)
     : searchPaths_(std::move(searchPaths)) {
     setWritablePath(writablePath);
 }

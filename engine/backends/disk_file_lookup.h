@@ -6,9 +6,13 @@
 
 namespace tide {
 
+// The folder "assets" beside the running program, where an installed game keeps its assets.
+std::string programAssetFolder();
+
 class DiskFileLookup : public FileLookup {
 public:
-    DiskFileLookup(std::vector<std::string> searchPaths, const std::string& writablePath);
+    explicit DiskFileLookup(const std::string& writablePath,
+                            std::vector<std::string> searchPaths = {programAssetFolder()});
 
     void setSearchPaths(const std::vector<std::string>& paths) override;
     std::vector<std::string> searchPaths() const override { return searchPaths_; }
@@ -26,9 +30,6 @@ private:
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
 };
-
-// The folder "assets" beside the running program, where an installed game keeps its assets.
-std::string programAssetFolder();
 
 // The per-user data folder of an application: $XDG_DATA_HOME/<app>, or ~/.local/share/<app>
 // when XDG_DATA_HOME is unset or not absolute.

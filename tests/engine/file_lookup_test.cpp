@@ -39,7 +39,7 @@ TEST(FilePath, RelativeNamesStayInsideTheirFolder) {
 // The disk lookup and the in-memory one answer the same questions the same way.
 class Lookups : public ::testing::Test {
 protected:
-    Lookups() : disk({folder / "obb/QYX", folder / "assets"}, folder / "data") {
+    Lookups() : disk(folder / "data", {folder / "obb/QYX", folder / "assets"}) {
         put("assets/a.png", "from assets");
         put("assets/hair/strand.png", "strand");
         put("obb/QYX/a.png", "from the expansion file");
@@ -106,7 +106,7 @@ TEST_F(Lookups, FilesAreReadWhole) {
 
 TEST(DiskFileLookup, TheWritableFolderIsMadeWhenMissing) {
     TempFolder folder;
-    DiskFileLookup files({}, folder / "deep/er/data");
+    DiskFileLookup files(folder / "deep/er/data");
     EXPECT_EQ(files.writablePath(), folder / "deep/er/data/");
     struct stat info;
     ASSERT_EQ(::stat((folder / "deep/er/data").c_str(), &info), 0);
@@ -120,7 +120,7 @@ TEST(DiskFileLookup, TheWritableFolderIsMadeWhenMissing) {
 
 TEST(DiskFileLookup, AtomicWritesReplaceTheFileAndLeaveNothingElse) {
     TempFolder folder;
-    DiskFileLookup files({}, folder / "data");
+    DiskFileLookup files(folder / "data");
     ASSERT_TRUE(files.writeFileAtomically("Image_Save.png", "first"));  // inside the writable folder
     ASSERT_TRUE(files.writeFileAtomically(folder / "data/Image_Save.png", "second"));
     EXPECT_EQ(folder.read("data/Image_Save.png"), "second");
@@ -133,7 +133,7 @@ TEST(DiskFileLookup, AtomicWritesReplaceTheFileAndLeaveNothingElse) {
 
 TEST(DiskFileLookup, RenamingMovesAFileOverAnother) {
     TempFolder folder;
-    DiskFileLookup files({}, folder.path());
+    DiskFileLookup files(folder.path());
     folder.write("a", "A");
     folder.write("b", "B");
     EXPECT_TRUE(files.renameFile("a", "b"));

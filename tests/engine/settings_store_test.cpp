@@ -19,7 +19,7 @@ namespace {
 
 TEST(FileSettingsStore, ValuesComeBackWithTheirTypesAfterAReopen) {
     TempFolder folder;
-    DiskFileLookup files({}, folder.path());
+    DiskFileLookup files(folder.path());
     {
         FileSettingsStore store(files);
         EXPECT_EQ(store.path(), folder / "settings.plist");
@@ -47,7 +47,7 @@ TEST(FileSettingsStore, ValuesComeBackWithTheirTypesAfterAReopen) {
 
 TEST(FileSettingsStore, AFreshInstallStartsEmptyAndQuietly) {
     TempFolder folder;
-    DiskFileLookup files({}, folder / "new");
+    DiskFileLookup files(folder / "new");
     LogCapture log;
     FileSettingsStore store(files);
     EXPECT_TRUE(store.values().empty());
@@ -65,7 +65,7 @@ TEST(FileSettingsStore, AFileThatCannotBeUsedIsKeptAsideAndTheStoreStartsEmpty) 
     for (const auto& [what, bytes] : cases) {
         TempFolder folder;
         folder.write("settings.plist", bytes);
-        DiskFileLookup files({}, folder.path());
+        DiskFileLookup files(folder.path());
         LogCapture log;
         {
             FileSettingsStore store(files);
@@ -86,7 +86,7 @@ TEST(FileSettingsStore, AFileThatCannotBeUsedIsKeptAsideAndTheStoreStartsEmpty) 
 
 TEST(FileSettingsStore, AFailedFlushSaysSo) {
     TempFolder folder;
-    DiskFileLookup files({}, folder / "data");
+    DiskFileLookup files(folder / "data");
     FileSettingsStore store(files);
     std::filesystem::remove_all(folder / "data");
     LogCapture log;
@@ -107,7 +107,7 @@ std::string checkText(int counter) {
 // whose flush has returned. Never returns.
 [[noreturn]] void flushForever(const std::string& folder, int acknowledgements) {
     ::alarm(30);  // in case the parent is gone
-    DiskFileLookup files({}, folder);
+    DiskFileLookup files(folder);
     FileSettingsStore store(files);
     for (int counter = store.getInt("counter");;) {
         ++counter;
@@ -159,7 +159,7 @@ TEST(FileSettingsStore, AProcessKilledWhileFlushingLeavesTheOldOrTheNewSettings)
         ::close(pipeEnds[0]);
 
         LogCapture log;
-        DiskFileLookup files({}, folder.path());
+        DiskFileLookup files(folder.path());
         FileSettingsStore store(files);
         int counter = store.getInt("counter");
         ASSERT_FALSE(log.any(LogLevel::Error)) << "round " << round << "\n" << log.all();
