@@ -131,18 +131,17 @@ TEST(DiskFileLookup, AtomicWritesReplaceTheFileAndLeaveNothingElse) {
     EXPECT_TRUE(log.has(LogLevel::Error, {"no such folder/file"})) << log.all();
 }
 
-TEST(DiskFileLookup, RenamingMovesAFileOverAnother) {
-    TempFolder folder;
-    DiskFileLookup files(folder.path());
-    folder.write("a", "A");
-    folder.write("b", "B");
-    EXPECT_TRUE(files.renameFile("a", "b"));
-    EXPECT_EQ(folder.list(), std::vector<std::string>{"b"});
-    EXPECT_EQ(folder.read("b"), "A");
+TEST_F(Lookups, RenamingMovesAFileOverAnother) {
+    for (FileLookup* files : both()) {
+        EXPECT_TRUE(files->renameFile(folder / "obb/QYX/a.png", folder / "assets/hair/strand.png"));
+        EXPECT_EQ(files->readFile("a.png"), "from assets");
+        EXPECT_EQ(files->readFile("hair/strand.png"), "from the expansion file");
 
-    LogCapture log;
-    EXPECT_FALSE(files.renameFile("a", "c"));
-    EXPECT_TRUE(log.has(LogLevel::Warning, {"cannot rename", "/a"})) << log.all();
+        LogCapture log;
+        EXPECT_FALSE(files->renameFile(folder / "obb/QYX/a.png", folder / "c.png"));
+        EXPECT_TRUE(log.has(LogLevel::Warning, {"cannot rename", "obb/QYX/a.png"})) << log.all();
+    }
+    EXPECT_EQ(folder.list("obb/QYX"), std::vector<std::string>{});
 }
 
 // Sets an environment variable for the life of the object and puts the old value back.
