@@ -2,19 +2,32 @@
 
 #include <cstring>
 
+#include "base/log.h"
+
 namespace tide {
 
+NullRenderer::NullRenderer() : batch_([](const BatchState&, const Quad*, std::size_t) {}) {}
+
 TextureId NullRenderer::createTexture(int width, int height, const uint8_t*) {
+    if (width <= 0 || height <= 0) {
+        TIDE_LOG_ERROR("cannot make a texture of %d x %d pixels", width, height);
+        return 0;
+    }
     TextureId id = nextId_++;
-    textures_[id] = Size(static_cast<float>(width), static_cast<float>(height));
+    textures_[id] = {width, height};
     return id;
 }
 
-void NullRenderer::deleteTexture(TextureId texture) { textures_.erase(texture); }
+void NullRenderer::deleteTexture(TextureId texture) {
+    if (batch_.pendingUses(texture)) batch_.flush();
+    textures_.erase(texture);
+}
 
 RenderTargetId NullRenderer::createRenderTarget(int width, int height) {
+    TextureId texture = createTexture(width, height, nullptr);
+    if (texture == 0) return 0;
     RenderTargetId id = nextId_++;
-    targets_[id] = createTexture(width, height, nullptr);
+    targets_[id] = texture;
     return id;
 }
 
@@ -26,53 +39,49 @@ TextureId NullRenderer::renderTargetTexture(RenderTargetId target) const {
 void NullRenderer::deleteRenderTarget(RenderTargetId target) {
     auto it = targets_.find(target);
     if (it == targets_.end()) return;
-    textures_.erase(it->second);
+    deleteTexture(it->second);
     targets_.erase(it);
 }
 
-void NullRenderer::setFrameSize(int, int) {}
+void NullRenderer::setFrameSize(int widthPixels, int heightPixels) { frame_ = {widthPixels, heightPixels}; }
 
 void NullRenderer::setDesignSize(Size) {}
 
 void NullRenderer::beginFrame() {
-    current_ = {};
-    batchOpen_ = false;
+    batch_.beginFrame();
+    targetStack_.clear();
 }
 
-void NullRenderer::endFrame() {
-    flush();
-    last_ = current_;
-}
+void NullRenderer::endFrame() { batch_.endFrame(); }
 
 void NullRenderer::pushTarget(RenderTargetId target, Size) {
-    flush();
+    batch_.flush();
     targetStack_.push_back(target);
 }
 
 void NullRenderer::popTarget() {
-    flush();
+    batch_.flush();
     if (!targetStack_.empty()) targetStack_.pop_back();
 }
 
-void NullRenderer::clear(Color4F) { flush(); }
+void NullRenderer::clear(Color4F) { batch_.flush(); }
 
-void NullRenderer::drawQuads(TextureId texture, BlendFunc blend, ColorMask mask, const Quad*,
+void NullRenderer::drawQuads(TextureId texture, BlendFunc blend, ColorMask mask, const Quad* quads,
                              std::size_t count) {
-    if (count == 0) return;
-    BatchState state{texture, blend, mask};
-    if (!batchOpen_ || !(state == batch_)) {
-        flush();
-        batch_ = state;
-        batchOpen_ = true;
-        ++current_.drawCalls;
-    }
-    current_.quads += count;
+    batch_.add({texture, blend, mask}, quads, count);
 }
 
-void NullRenderer::flush() { batchOpen_ = false; }
+void NullRenderer::flush() { batch_.flush(); }
 
-bool NullRenderer::readPixels(RenderTargetId, int width, int height, uint8_t* out) {
-    if (width <= 0 || height <= 0) return false;
+bool NullRenderer::readPixels(RenderTargetId target, int width, int height, uint8_t* out) {
+    PixelSize size = frame_;
+    if (target != 0) {
+        auto it = targets_.find(target);
+        if (it == targets_.end()) return false;
+        size = textures_[it->second];
+    }
+    if (width != size.width || height != size.height || width <= 0 || height <= 0) return false;
+    batch_.flush();
     std::memset(out, 0, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     return true;
 }

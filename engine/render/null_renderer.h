@@ -1,17 +1,20 @@
 // A renderer that draws nothing. It keeps textures and render targets as sizes and counts
-// draw calls and quads with the same batching rule as a real renderer, so the scene graph
-// can be driven and measured without a GPU.
+// draw calls and quads with the batching rule of the real renderer (QuadBatch), so the scene
+// graph can be driven and measured without a GPU.
 #pragma once
 
 #include <map>
 #include <vector>
 
+#include "render/quad_batch.h"
 #include "render/renderer.h"
 
 namespace tide {
 
 class NullRenderer : public Renderer {
 public:
+    NullRenderer();
+
     TextureId createTexture(int width, int height, const uint8_t* rgba) override;
     void deleteTexture(TextureId texture) override;
     RenderTargetId createRenderTarget(int width, int height) override;
@@ -28,28 +31,24 @@ public:
                    std::size_t count) override;
     void flush() override;
     bool readPixels(RenderTargetId target, int width, int height, uint8_t* out) override;
-    RenderStats lastFrameStats() const override { return last_; }
-    RenderStats currentFrameStats() const override { return current_; }
+    RenderStats lastFrameStats() const override { return batch_.lastFrame(); }
+    RenderStats currentFrameStats() const override { return batch_.currentFrame(); }
 
     std::size_t liveTextures() const { return textures_.size(); }
     std::size_t liveRenderTargets() const { return targets_.size(); }
 
 private:
-    struct BatchState {
-        TextureId texture = 0;
-        BlendFunc blend;
-        ColorMask mask;
-        bool operator==(const BatchState&) const = default;
+    struct PixelSize {
+        int width = 0;
+        int height = 0;
     };
 
-    std::map<TextureId, Size> textures_;
+    std::map<TextureId, PixelSize> textures_;
     std::map<RenderTargetId, TextureId> targets_;
     std::vector<RenderTargetId> targetStack_;
+    PixelSize frame_;
     uint32_t nextId_ = 1;
-    bool batchOpen_ = false;
-    BatchState batch_;
-    RenderStats current_;
-    RenderStats last_;
+    QuadBatch batch_;
 };
 
 }  // namespace tide

@@ -84,7 +84,9 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
-    // Textures. Width and height in pixels; rgba holds width·height·4 bytes, top row first.
+    // Textures. Width and height in pixels; rgba holds width·height·4 bytes, top row first,
+    // or is null for a transparent texture. Returns 0 (and logs why) for a size the device
+    // cannot hold.
     virtual TextureId createTexture(int width, int height, const uint8_t* rgba) = 0;
     virtual void deleteTexture(TextureId texture) = 0;
 
@@ -95,7 +97,10 @@ public:
     virtual void deleteRenderTarget(RenderTargetId target) = 0;
 
     // Frames on the window target: the viewport covers the whole frame and the projection
-    // maps the design size onto it (exact fit).
+    // maps the design size onto it (exact fit). Until a design size is set, it is the frame
+    // size. beginFrame() makes the window the current target (dropping any target left
+    // pushed) and clears it to opaque black; endFrame() submits what is pending. Presenting
+    // the frame is the context's business, after endFrame().
     virtual void setFrameSize(int widthPixels, int heightPixels) = 0;
     virtual void setDesignSize(Size design) = 0;
     virtual void beginFrame() = 0;
@@ -115,7 +120,8 @@ public:
     virtual void flush() = 0;
 
     // Reads the pixels of a target (0 = the window frame), RGBA8 top row first, into `out`
-    // (width·height·4 bytes). Returns false if the target cannot be read.
+    // (width·height·4 bytes), after submitting what is pending. Width and height must be the
+    // target's pixel size; returns false for another size or an unknown target.
     virtual bool readPixels(RenderTargetId target, int width, int height, uint8_t* out) = 0;
 
     // Counters of the last completed frame, and of the frame in progress.

@@ -1,0 +1,106 @@
+#include "backends/gl_quad_program.h"
+
+#include <GLES2/gl2.h>
+
+#include <vector>
+
+namespace tide {
+
+namespace {
+
+// No #version line: the same text is GLSL ES 1.00 on OpenGL ES and GLSL 1.10 on a desktop
+// context, where precision qualifiers do not exist.
+constexpr const char* kVertexShader = R"(
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+uniform vec4 u_projection;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
+    v_texCoord = a_texCoord;
+    v_color = a_color;
+}
+)";
+
+constexpr const char* kFragmentShader = R"(
+#ifdef GL_ES
+precision mediump float;
+#endif
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+// The info log of a shader or a program, read with the matching pair of GL queries.
+std::string infoLog(GLuint object, decltype(&glGetShaderiv) getParameter,
+                    decltype(&glGetShaderInfoLog) getLog) {
+    GLint length = 0;
+    getParameter(object, GL_INFO_LOG_LENGTH, &length);
+    if (length <= 1) return "no log";
+    std::vector<char> text(static_cast<std::size_t>(length));
+    getLog(object, length, nullptr, text.data());
+    return text.data();
+}
+
+GLuint compile(GLenum kind, const char* source, std::string& error) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == GL_TRUE) return shader;
+    error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+            " shader: " + infoLog(shader, glGetShaderiv, glGetShaderInfoLog);
+    glDeleteShader(shader);
+    return 0;
+}
+
+}  // namespace
+
+GlQuadProgram::~GlQuadProgram() {
+    if (program_ != 0) glDeleteProgram(program_);
+}
+
+bool GlQuadProgram::build(std::string& error) {
+    GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader, error);
+    if (vertex == 0) return false;
+    GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+    if (fragment == 0) {
+        glDeleteShader(vertex);
+        return false;
+    }
+    program_ = glCreateProgram();
+    glAttachShader(program_, vertex);
+    glAttachShader(program_, fragment);
+    glBindAttribLocation(program_, kPosition, "a_position");
+    glBindAttribLocation(program_, kTexCoord, "a_texCoord");
+    glBindAttribLocation(program_, kColor, "a_color");
+    glLinkProgram(program_);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        error = "shader program: " + infoLog(program_, glGetProgramiv, glGetProgramInfoLog);
+        glDeleteProgram(program_);
+        program_ = 0;
+        return false;
+    }
+    projection_ = glGetUniformLocation(program_, "u_projection");
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
+    return true;
+}
+
+void GlQuadProgram::setProjection(Size points) const {
+    float w = points.width > 0.0f ? points.width : 1.0f;
+    float h = points.height > 0.0f ? points.height : 1.0f;
+    glUniform4f(projection_, 2.0f / w, 2.0f / h, -1.0f, -1.0f);
+}
+
+}  // namespace tide

@@ -1,0 +1,328 @@
+#include "backends/gl_renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include "base/log.h"
+
+namespace tide {
+
+static_assert(sizeof(Vertex) == 20, "vertices are uploaded as they are laid out");
+static_assert(sizeof(Quad) == 4 * sizeof(Vertex));
+
+namespace {
+
+// The alpha channel uses the colour factors, except that a source factor of SRC_ALPHA
+// becomes ONE, so that coverage accumulates as a + dst·(1 − a) in a transparent target.
+GLenum alphaSourceFactor(uint32_t colorSource) {
+    return colorSource == blend::SRC_ALPHA ? GL_ONE : static_cast<GLenum>(colorSource);
+}
+
+// Two triangles a quad over its corners bl, br, tl, tr.
+std::vector<GLushort> quadIndices(std::size_t quads) {
+    std::vector<GLushort> indices;
+    indices.reserve(quads * 6);
+    for (std::size_t q = 0; q < quads; ++q) {
+        auto base = static_cast<GLushort>(q * 4);
+        for (GLushort corner : {0, 1, 2, 1, 3, 2}) indices.push_back(static_cast<GLushort>(base + corner));
+    }
+    return indices;
+}
+
+void setSampling() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // Clamping is what lets textures of any size work without mipmaps on GLES 2.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// Turns rows read bottom first (GL's order) into rows top first.
+void flipRows(uint8_t* pixels, int width, int height) {
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    std::vector<uint8_t> row(stride);
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+        uint8_t* a = pixels + static_cast<std::size_t>(top) * stride;
+        uint8_t* b = pixels + static_cast<std::size_t>(bottom) * stride;
+        std::memcpy(row.data(), a, stride);
+        std::memcpy(a, b, stride);
+        std::memcpy(b, row.data(), stride);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::create(Frame frame) {
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer(frame));
+    if (!renderer->setUp()) return nullptr;
+    return renderer;
+}
+
+GlRenderer::GlRenderer(Frame frame)
+    : frame_(frame), batch_([this](const BatchState& state, const Quad* quads, std::size_t count) {
+          submit(state, quads, count);
+      }) {}
+
+GlRenderer::~GlRenderer() {
+    for (const auto& entry : targets_) destroyTarget(entry.second);
+    destroyTarget(offscreenFrame_);
+    for (TextureId texture : ownTextures_) glDeleteTextures(1, &texture);
+    glDeleteTextures(1, &whiteTexture_);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+}
+
+bool GlRenderer::setUp() {
+    std::string error;
+    if (!program_.build(error)) {
+        TIDE_LOG_ERROR("GL renderer: %s", error.c_str());
+        return false;
+    }
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    std::vector<GLushort> indices = quadIndices(QuadBatch::kMaxQuads);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                 indices.data(), GL_STATIC_DRAW);
+
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glEnableVertexAttribArray(GlQuadProgram::kPosition);
+    glEnableVertexAttribArray(GlQuadProgram::kTexCoord);
+    glEnableVertexAttribArray(GlQuadProgram::kColor);
+    glVertexAttribPointer(GlQuadProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(GlQuadProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(GlQuadProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+
+    const uint8_t white[4] = {255, 255, 255, 255};
+    whiteTexture_ = createTexture(1, 1, white);
+    ownTextures_.erase(whiteTexture_);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+
+    TIDE_LOG_INFO("GL renderer on %s, %s", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                  reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    return true;
+}
+
+TextureId GlRenderer::createTexture(int width, int height, const uint8_t* rgba) {
+    if (width <= 0 || height <= 0 || width > maxTextureSize_ || height > maxTextureSize_) {
+        TIDE_LOG_ERROR("cannot make a texture of %d x %d pixels (the device holds up to %d x %d)", width,
+                       height, maxTextureSize_, maxTextureSize_);
+        return 0;
+    }
+    std::vector<uint8_t> transparent;
+    if (rgba == nullptr) {
+        transparent.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+        rgba = transparent.data();
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    setSampling();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (glGetError() == GL_OUT_OF_MEMORY) {
+        TIDE_LOG_ERROR("out of video memory for a texture of %d x %d pixels", width, height);
+        glDeleteTextures(1, &texture);
+        return 0;
+    }
+    ownTextures_.insert(texture);
+    return texture;
+}
+
+void GlRenderer::deleteTexture(TextureId texture) {
+    if (ownTextures_.erase(texture) == 0) return;
+    // A pending batch still needs it for its draw call.
+    if (batch_.pendingUses(texture)) batch_.flush();
+    glDeleteTextures(1, &texture);
+}
+
+bool GlRenderer::makeTarget(int width, int height, Target& out) {
+    TextureId texture = createTexture(width, height, nullptr);
+    if (texture == 0) return false;
+    ownTextures_.erase(texture);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, current_.framebuffer);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        TIDE_LOG_ERROR("cannot draw into a texture of %d x %d pixels (framebuffer status 0x%x)", width,
+                       height, status);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &texture);
+        return false;
+    }
+    out = {framebuffer, texture, width, height};
+    return true;
+}
+
+void GlRenderer::destroyTarget(const Target& target) {
+    if (target.framebuffer != 0) glDeleteFramebuffers(1, &target.framebuffer);
+    if (target.texture != 0) glDeleteTextures(1, &target.texture);
+}
+
+RenderTargetId GlRenderer::createRenderTarget(int width, int height) {
+    Target target;
+    if (!makeTarget(width, height, target)) return 0;
+    RenderTargetId id = nextTarget_++;
+    targets_[id] = target;
+    return id;
+}
+
+TextureId GlRenderer::renderTargetTexture(RenderTargetId target) const {
+    auto it = targets_.find(target);
+    return it == targets_.end() ? 0 : it->second.texture;
+}
+
+void GlRenderer::deleteRenderTarget(RenderTargetId id) {
+    auto it = targets_.find(id);
+    if (it == targets_.end()) return;
+    const Target target = it->second;
+    targets_.erase(it);
+    batch_.flush();
+    // Drawing that was still headed for the target goes to the frame instead of nowhere.
+    for (Binding& binding : targetStack_) {
+        if (binding.framebuffer == target.framebuffer) binding = frameBinding();
+    }
+    if (current_.framebuffer == target.framebuffer) bind(frameBinding());
+    destroyTarget(target);
+}
+
+void GlRenderer::setFrameSize(int widthPixels, int heightPixels) {
+    if (widthPixels <= 0 || heightPixels <= 0) {
+        TIDE_LOG_WARN("ignoring a frame size of %d x %d pixels", widthPixels, heightPixels);
+        return;
+    }
+    batch_.flush();
+    if (frame_ == Frame::Offscreen) {
+        Target resized;
+        if (!makeTarget(widthPixels, heightPixels, resized)) return;
+        destroyTarget(offscreenFrame_);
+        offscreenFrame_ = resized;
+    }
+    frameWidth_ = widthPixels;
+    frameHeight_ = heightPixels;
+    if (targetStack_.empty()) bind(frameBinding());
+}
+
+void GlRenderer::setDesignSize(Size design) {
+    design_ = design;
+    if (targetStack_.empty()) bind(frameBinding());
+}
+
+GlRenderer::Binding GlRenderer::frameBinding() const {
+    Size points = design_.width > 0.0f && design_.height > 0.0f
+                      ? design_
+                      : Size(static_cast<float>(frameWidth_), static_cast<float>(frameHeight_));
+    return {offscreenFrame_.framebuffer, frameWidth_, frameHeight_, points};
+}
+
+void GlRenderer::bind(const Binding& binding) {
+    glBindFramebuffer(GL_FRAMEBUFFER, binding.framebuffer);
+    glViewport(0, 0, binding.width, binding.height);
+    program_.setProjection(binding.points);
+    current_ = binding;
+}
+
+void GlRenderer::beginFrame() {
+    batch_.beginFrame();
+    if (!targetStack_.empty()) {
+        TIDE_LOG_WARN("a frame began with %zu render targets still pushed", targetStack_.size());
+        targetStack_.clear();
+    }
+    bind(frameBinding());
+    clear(Color4F(0.0f, 0.0f, 0.0f, 1.0f));
+}
+
+void GlRenderer::endFrame() { batch_.endFrame(); }
+
+void GlRenderer::pushTarget(RenderTargetId id, Size points) {
+    batch_.flush();
+    targetStack_.push_back(current_);
+    auto it = targets_.find(id);
+    if (it == targets_.end()) {
+        if (id != 0) TIDE_LOG_ERROR("drawing into unknown render target %u goes to the frame", id);
+        bind(frameBinding());
+        return;
+    }
+    bind({it->second.framebuffer, it->second.width, it->second.height, points});
+}
+
+void GlRenderer::popTarget() {
+    batch_.flush();
+    if (targetStack_.empty()) {
+        TIDE_LOG_WARN("popTarget without a pushed render target");
+        return;
+    }
+    bind(targetStack_.back());
+    targetStack_.pop_back();
+}
+
+void GlRenderer::clear(Color4F color) {
+    batch_.flush();
+    // Clearing obeys the colour mask, so the whole mask is opened for it.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlRenderer::drawQuads(TextureId texture, BlendFunc blend, ColorMask mask, const Quad* quads,
+                           std::size_t count) {
+    batch_.add({texture, blend, mask}, quads, count);
+}
+
+void GlRenderer::flush() { batch_.flush(); }
+
+void GlRenderer::submit(const BatchState& state, const Quad* quads, std::size_t count) {
+    glBindTexture(GL_TEXTURE_2D, state.texture != 0 ? state.texture : whiteTexture_);
+    glBlendFuncSeparate(state.blend.src, state.blend.dst, alphaSourceFactor(state.blend.src),
+                        state.blend.dst);
+    glColorMask(state.mask.r, state.mask.g, state.mask.b, state.mask.a);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Quad)), quads, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
+}
+
+void GlRenderer::finish() {
+    batch_.flush();
+    glFinish();
+}
+
+bool GlRenderer::readPixels(RenderTargetId id, int width, int height, uint8_t* out) {
+    Binding source = frameBinding();
+    if (id != 0) {
+        auto it = targets_.find(id);
+        if (it == targets_.end()) {
+            TIDE_LOG_ERROR("cannot read unknown render target %u", id);
+            return false;
+        }
+        source = {it->second.framebuffer, it->second.width, it->second.height, {}};
+    }
+    if (width != source.width || height != source.height || width <= 0 || height <= 0) {
+        TIDE_LOG_ERROR("cannot read %d x %d pixels from a target of %d x %d", width, height, source.width,
+                       source.height);
+        return false;
+    }
+    batch_.flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, source.framebuffer);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out);
+    glBindFramebuffer(GL_FRAMEBUFFER, current_.framebuffer);
+    flipRows(out, width, height);
+    return true;
+}
+
+}  // namespace tide

@@ -1,0 +1,99 @@
+// The renderer on OpenGL ES 2.0 (or the same subset of desktop OpenGL): one small shader
+// program, quads streamed through one vertex buffer in batches (QuadBatch), textures with
+// linear filtering at any size the device allows, render targets on framebuffer objects.
+//
+// The renderer draws into whatever context is current when it is made and used; the context
+// classes (EGL headless, SDL window) own one. A window context draws its frame into the
+// default framebuffer; a headless one into an offscreen framebuffer of the frame size, so
+// that reading the frame back works the same in both.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "backends/gl_quad_program.h"
+#include "render/quad_batch.h"
+#include "render/renderer.h"
+
+namespace tide {
+
+class GlRenderer final : public Renderer {
+public:
+    enum class Frame { Window, Offscreen };
+
+    // Needs a current context. Returns null, after logging why, when the shader program
+    // cannot be built.
+    static std::unique_ptr<GlRenderer> create(Frame frame);
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    TextureId createTexture(int width, int height, const uint8_t* rgba) override;
+    void deleteTexture(TextureId texture) override;
+    RenderTargetId createRenderTarget(int width, int height) override;
+    TextureId renderTargetTexture(RenderTargetId target) const override;
+    void deleteRenderTarget(RenderTargetId target) override;
+    void setFrameSize(int widthPixels, int heightPixels) override;
+    void setDesignSize(Size design) override;
+    void beginFrame() override;
+    void endFrame() override;
+    void pushTarget(RenderTargetId target, Size points) override;
+    void popTarget() override;
+    void clear(Color4F color) override;
+    void drawQuads(TextureId texture, BlendFunc blend, ColorMask mask, const Quad* quads,
+                   std::size_t count) override;
+    void flush() override;
+    bool readPixels(RenderTargetId target, int width, int height, uint8_t* out) override;
+    RenderStats lastFrameStats() const override { return batch_.lastFrame(); }
+    RenderStats currentFrameStats() const override { return batch_.currentFrame(); }
+
+    // Waits until the device has drawn everything submitted, for measurements.
+    void finish();
+
+    int frameWidth() const { return frameWidth_; }
+    int frameHeight() const { return frameHeight_; }
+
+private:
+    struct Target {
+        uint32_t framebuffer = 0;
+        TextureId texture = 0;
+        int width = 0;
+        int height = 0;
+    };
+    // Where drawing goes: a framebuffer, its pixel size and the design units mapped onto it.
+    struct Binding {
+        uint32_t framebuffer = 0;
+        int width = 0;
+        int height = 0;
+        Size points;
+    };
+
+    explicit GlRenderer(Frame frame);
+    bool setUp();
+    Binding frameBinding() const;
+    void bind(const Binding& binding);
+    void submit(const BatchState& state, const Quad* quads, std::size_t count);
+    bool makeTarget(int width, int height, Target& out);
+    void destroyTarget(const Target& target);
+
+    Frame frame_;
+    GlQuadProgram program_;
+    uint32_t vertexBuffer_ = 0;
+    uint32_t indexBuffer_ = 0;
+    TextureId whiteTexture_ = 0;
+    int maxTextureSize_ = 0;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+    Size design_;
+    Target offscreenFrame_;            // the frame of a headless context
+    std::set<TextureId> ownTextures_;  // made by createTexture; a target's texture is its own
+    std::map<RenderTargetId, Target> targets_;
+    RenderTargetId nextTarget_ = 1;
+    std::vector<Binding> targetStack_;  // pushed targets; the frame is below them
+    Binding current_;
+    QuadBatch batch_;
+};
+
+}  // namespace tide

@@ -1,0 +1,303 @@
+// The GL renderer drawn headless and read back pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "backends/gl_renderer.h"
+#include "headless_gl.h"
+#include "render/null_renderer.h"
+
+namespace tide {
+namespace {
+
+Rgba bytes(Color4F c) {
+    auto byte = [](float v) { return static_cast<int>(std::lround(v * 255.0f)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+// A texture of 2 x 2 blocks of 2 x 2 texels: red, green over blue, white. The blocks keep
+// linear filtering from mixing colours at the middle of each quarter.
+std::vector<uint8_t> quarterTexture() {
+    const uint8_t colors[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    std::vector<uint8_t> rgba;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const uint8_t* c = colors[(row / 2) * 2 + column / 2];
+            rgba.insert(rgba.end(), c, c + 4);
+        }
+    }
+    return rgba;
+}
+
+class GlRendererPixels : public HeadlessGlTest {
+protected:
+    // The frame pixel under a design point, with the frame stretched over the design size.
+    Rgba atDesign(const Picture& frame, Vec2 design, Size designSize) {
+        int x = static_cast<int>(design.x * static_cast<float>(frame.width()) / designSize.width);
+        int y = static_cast<int>(design.y * static_cast<float>(frame.height()) / designSize.height);
+        return frame.at(x, y);
+    }
+
+    void fill(RenderTargetId target, int size, Color4F background, BlendFunc blend, ColorMask mask,
+              Color4B color) {
+        gl().pushTarget(target, Size(float(size), float(size)));
+        gl().clear(background);
+        Quad quad = quadFor(Rect(0, 0, float(size), float(size)), AffineTransform::identity(), color);
+        gl().drawQuads(0, blend, mask, &quad, 1);
+        gl().popTarget();
+    }
+};
+
+TEST_F(GlRendererPixels, TintedRotatedHalfTransparentQuadLandsWhereItsVerticesSay) {
+    // A frame of another shape than the design: the design is stretched onto all of it.
+    openContext(128, 96);
+    const Size design(64, 64);
+    gl().setDesignSize(design);
+    std::vector<uint8_t> texels = quarterTexture();
+    TextureId texture = gl().createTexture(4, 4, texels.data());
+    ASSERT_NE(texture, 0u);
+
+    gl().beginFrame();
+    const Color4F grey(0.2f, 0.2f, 0.2f, 1.0f);
+    gl().clear(grey);
+    // 20 x 10 turned a quarter clockwise about its middle, which goes to (40, 24).
+    AffineTransform place =
+        AffineTransform::rotationClockwise(90).followedBy(AffineTransform::translation(40, 24));
+    Quad quad = quadFor(Rect(-10, -5, 20, 10), place, Color4B(255, 128, 255, 128));
+    gl().drawQuads(texture, BlendFunc::ALPHA, ColorMask::ALL, &quad, 1);
+    gl().endFrame();
+    Picture frame = readFrame();
+
+    const float a = 128.0f / 255.0f;
+    auto over = [&](float r, float g, float b) {
+        return bytes({r * a + grey.r * (1 - a), g * a + grey.g * (1 - a), b * a + grey.b * (1 - a), 1.0f});
+    };
+    const float half = 128.0f / 255.0f;  // the tint's green
+    struct Case {
+        Vec2 design;
+        Rgba expected;
+    };
+    const Case cases[] = {
+        {{42.5f, 29}, over(1, 0, 0)},     // the texture's top left went to the top right
+        {{42.5f, 19}, over(0, half, 0)},  // top right to bottom right
+        {{37.5f, 29}, over(0, 0, 1)},     // bottom left to top left
+        {{37.5f, 19}, over(1, half, 1)},  // bottom right to bottom left
+        {{47, 24}, bytes(grey)},          // inside the unturned rectangle only
+        {{40, 36}, bytes(grey)},          // above the turned one
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(pixelNear(atDesign(frame, c.design, design), c.expected, 2))
+            << "at " << c.design.x << ", " << c.design.y;
+    }
+}
+
+TEST_F(GlRendererPixels, LaterQuadsCoverEarlierOnes) {
+    gl().beginFrame();
+    Quad under = quadFor(Rect(0, 0, 40, 40), AffineTransform::identity(), Color4B(255, 0, 0, 255));
+    Quad over = quadFor(Rect(20, 20, 40, 40), AffineTransform::identity(), Color4B(0, 0, 255, 255));
+    gl().drawQuads(0, BlendFunc::ALPHA, ColorMask::ALL, &under, 1);
+    gl().drawQuads(0, BlendFunc::ALPHA, ColorMask::ALL, &over, 1);
+    gl().endFrame();
+    Picture frame = readFrame();
+    EXPECT_TRUE(pixelNear(frame.at(10, 10), {255, 0, 0, 255}, 0));
+    EXPECT_TRUE(pixelNear(frame.at(30, 30), {0, 0, 255, 255}, 0));
+    EXPECT_TRUE(pixelNear(frame.at(50, 10), {0, 0, 0, 255}, 0));
+}
+
+TEST_F(GlRendererPixels, BlendFunctionsComposeColourAndAlpha) {
+    struct Case {
+        const char* name;
+        Color4F target;
+        Color4B source;
+        BlendFunc blend;
+        Color4F expected;
+    };
+    const BlendFunc premultiplied{blend::ONE, blend::ONE_MINUS_SRC_ALPHA};
+    const BlendFunc multiply{blend::DST_COLOR, blend::ZERO};
+    const BlendFunc erase{blend::ZERO, blend::ONE_MINUS_SRC_ALPHA};
+    // clang-format off
+    const Case cases[] = {
+        // Straight "over": colour mixes by the source alpha; alpha becomes a + dst·(1 − a).
+        {"over opaque",      {0.2f, 0.4f, 0.6f, 1},    {255, 0, 0, 128},     BlendFunc::ALPHA,    {0.6f, 0.2f, 0.3f, 1}},
+        {"over transparent", {0, 0, 0, 0},             {255, 128, 0, 128},   BlendFunc::ALPHA,    {0.5f, 0.25f, 0, 0.5f}},
+        {"over half",        {0, 0, 1, 0.5f},          {255, 0, 0, 128},     BlendFunc::ALPHA,    {0.5f, 0, 0.5f, 0.75f}},
+        {"additive",         {0.2f, 0.2f, 0.2f, 0.5f}, {128, 128, 128, 128}, BlendFunc::ADDITIVE, {0.45f, 0.45f, 0.45f, 1}},
+        {"replace",          {0.2f, 0.2f, 0.2f, 1},    {0, 255, 0, 64},      BlendFunc::DISABLE,  {0, 1, 0, 0.25f}},
+        {"premultiplied",    {0, 0, 1, 1},             {128, 0, 0, 128},     premultiplied,       {0.5f, 0, 0.5f, 1}},
+        {"multiply",         {0.5f, 1, 1, 1},          {255, 128, 0, 255},   multiply,            {0.5f, 0.5f, 0, 1}},
+        {"erase",            {0.8f, 0.4f, 0.2f, 1},    {255, 255, 255, 191}, erase,               {0.2f, 0.1f, 0.05f, 0.25f}},
+    };
+    // clang-format on
+    RenderTargetId target = gl().createRenderTarget(4, 4);
+    ASSERT_NE(target, 0u);
+    for (const Case& c : cases) {
+        fill(target, 4, c.target, c.blend, ColorMask::ALL, c.source);
+        EXPECT_TRUE(pixelNear(read(target, 4, 4).at(1, 1), bytes(c.expected), 2)) << c.name;
+    }
+}
+
+TEST_F(GlRendererPixels, EraseStampScalesAlphaAndLeavesColour) {
+    RenderTargetId target = gl().createRenderTarget(16, 16);
+    const Color4F snapshot(0.8f, 0.4f, 0.2f, 1.0f);
+    gl().pushTarget(target, Size(16, 16));
+    gl().clear(snapshot);
+    const BlendFunc erase{blend::ZERO, blend::ONE_MINUS_SRC_ALPHA};
+    // The stamp's alpha comes from its texture, as a soft dot's does.
+    std::vector<uint8_t> dot(4 * 4 * 4, 255);
+    for (std::size_t i = 3; i < dot.size(); i += 4) dot[i] = 191;
+    TextureId stamp = gl().createTexture(4, 4, dot.data());
+    Quad left = quadFor(Rect(0, 0, 8, 16), AffineTransform::identity(), Color4B(255, 255, 255, 255));
+    gl().drawQuads(stamp, erase, ColorMask::ALPHA_ONLY, &left, 1);
+    Picture once = read(target, 16, 16);
+    gl().drawQuads(stamp, erase, ColorMask::ALPHA_ONLY, &left, 1);
+    // The next ordinary draw writes colour again.
+    Quad right = quadFor(Rect(12, 0, 4, 16), AffineTransform::identity(), Color4B(0, 0, 255, 255));
+    gl().drawQuads(0, BlendFunc::ALPHA, ColorMask::ALL, &right, 1);
+    gl().popTarget();
+    Picture twice = read(target, 16, 16);
+
+    const Rgba colour = bytes(snapshot);
+    EXPECT_TRUE(pixelNear(once.at(4, 8), {colour.r, colour.g, colour.b, 64}, 1));
+    EXPECT_TRUE(pixelNear(twice.at(4, 8), {colour.r, colour.g, colour.b, 16}, 1));
+    EXPECT_TRUE(pixelNear(twice.at(10, 8), colour, 0)) << "outside the stamp nothing changes";
+    EXPECT_TRUE(pixelNear(twice.at(14, 8), {0, 0, 255, 255}, 0));
+}
+
+TEST_F(GlRendererPixels, QuadsSharingTextureBlendAndMaskGoOutInOneDrawCall) {
+    std::vector<uint8_t> white(4, 255);
+    const TextureId first = gl().createTexture(1, 1, white.data());
+    const TextureId second = gl().createTexture(1, 1, white.data());
+    const BatchState one{first, BlendFunc::ALPHA, ColorMask::ALL};
+    const BatchState other{second, BlendFunc::ALPHA, ColorMask::ALL};
+    const BatchState additive{first, BlendFunc::ADDITIVE, ColorMask::ALL};
+    const BatchState alphaOnly{first, BlendFunc::ALPHA, ColorMask::ALPHA_ONLY};
+    // Quad i is drawn with states[(i / run) % states.size()].
+    struct Case {
+        const char* name;
+        std::size_t quads;
+        std::vector<BatchState> states;
+        std::size_t run;
+        std::size_t drawCalls;
+    };
+    const Case cases[] = {
+        {"one texture", 1000, {one}, 1, 1},
+        {"textures alternate", 1000, {one, other}, 1, 1000},
+        {"blends alternate", 10, {one, additive}, 1, 10},
+        {"masks alternate", 10, {one, alphaOnly}, 1, 10},
+        {"textures in runs", 1000, {one, other}, 250, 4},
+        {"more than a batch holds", 40000, {one}, 1, 3},
+    };
+    NullRenderer null;
+    Quad quad = quadFor(Rect(0, 0, 2, 2), AffineTransform::translation(10, 10), Color4B(255, 255, 255, 128));
+    for (const Case& c : cases) {
+        for (Renderer* renderer : {static_cast<Renderer*>(&gl()), static_cast<Renderer*>(&null)}) {
+            renderer->beginFrame();
+            for (std::size_t i = 0; i < c.quads; ++i) {
+                const BatchState& state = c.states[(i / c.run) % c.states.size()];
+                renderer->drawQuads(state.texture, state.blend, state.mask, &quad, 1);
+            }
+            renderer->endFrame();
+            EXPECT_EQ(renderer->lastFrameStats().drawCalls, c.drawCalls)
+                << c.name << (renderer == &null ? " (null renderer)" : "");
+            EXPECT_EQ(renderer->lastFrameStats().quads, c.quads) << c.name;
+        }
+    }
+}
+
+TEST_F(GlRendererPixels, RenderTargetsHaveTheirOwnProjectionAndReadTopRowFirst) {
+    // 32 x 16 pixels showing 16 x 8 points.
+    RenderTargetId target = gl().createRenderTarget(32, 16);
+    gl().pushTarget(target, Size(16, 8));
+    gl().clear(Color4F(0, 0, 0, 0));
+    Quad top = quadFor(Rect(0, 4, 4, 4), AffineTransform::identity(), Color4B(255, 0, 0, 255));
+    gl().drawQuads(0, BlendFunc::ALPHA, ColorMask::ALL, &top, 1);
+    gl().popTarget();
+
+    Picture picture(32, 16);
+    ASSERT_TRUE(gl().readPixels(target, 32, 16, picture.data()));
+    const uint8_t* firstRow = picture.data();
+    EXPECT_EQ(firstRow[0], 255) << "row 0 of the read is the top";
+    EXPECT_TRUE(pixelNear(picture.at(7, 15), {255, 0, 0, 255}, 0));
+    EXPECT_TRUE(pixelNear(picture.at(8, 15), {0, 0, 0, 0}, 0));
+    EXPECT_TRUE(pixelNear(picture.at(7, 7), {0, 0, 0, 0}, 0));
+
+    // The target's texture holds its rows bottom first: drawn with the image's usual
+    // coordinates it shows upside down, with v flipped it shows upright.
+    gl().beginFrame();
+    Quad plain = quadFor(Rect(0, 0, 32, 16), AffineTransform::identity(), Color4B(255, 255, 255, 255));
+    Quad flipped = quadFor(Rect(0, 32, 32, 16), AffineTransform::identity(), Color4B(255, 255, 255, 255));
+    for (Vertex* v : {&flipped.bl, &flipped.br, &flipped.tl, &flipped.tr}) v->v = 1.0f - v->v;
+    gl().drawQuads(gl().renderTargetTexture(target), BlendFunc::ALPHA, ColorMask::ALL, &plain, 1);
+    gl().drawQuads(gl().renderTargetTexture(target), BlendFunc::ALPHA, ColorMask::ALL, &flipped, 1);
+    gl().endFrame();
+    Picture frame = readFrame();
+    EXPECT_TRUE(pixelNear(frame.at(2, 2), {255, 0, 0, 255}, 0)) << "plain: the top went to the bottom";
+    EXPECT_TRUE(pixelNear(frame.at(2, 32 + 14), {255, 0, 0, 255}, 0)) << "flipped: the top stays on top";
+    EXPECT_TRUE(pixelNear(frame.at(2, 32 + 2), {0, 0, 0, 255}, 0));
+}
+
+TEST_F(GlRendererPixels, NestedTargetsReturnToTheOuterOne) {
+    RenderTargetId outer = gl().createRenderTarget(8, 8);
+    RenderTargetId inner = gl().createRenderTarget(8, 8);
+    gl().pushTarget(outer, Size(8, 8));
+    gl().clear(Color4F(1, 0, 0, 1));
+    gl().pushTarget(inner, Size(8, 8));
+    gl().clear(Color4F(0, 1, 0, 1));
+    gl().popTarget();
+    Quad corner = quadFor(Rect(0, 0, 4, 4), AffineTransform::identity(), Color4B(0, 0, 255, 255));
+    gl().drawQuads(0, BlendFunc::ALPHA, ColorMask::ALL, &corner, 1);
+    gl().popTarget();
+    EXPECT_TRUE(pixelNear(read(outer, 8, 8).at(1, 1), {0, 0, 255, 255}, 0));
+    EXPECT_TRUE(pixelNear(read(outer, 8, 8).at(6, 6), {255, 0, 0, 255}, 0));
+    EXPECT_TRUE(pixelNear(read(inner, 8, 8).at(1, 1), {0, 255, 0, 255}, 0));
+}
+
+TEST_F(GlRendererPixels, TexturesOfAnySizeDrawTexelForPixel) {
+    const int width = 300, height = 170;
+    openContext(width, height);
+    std::vector<uint8_t> texels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            texels.insert(texels.end(), {uint8_t(x), uint8_t(y), uint8_t((x * 7 + y * 3) % 256), 255});
+        }
+    }
+    TextureId texture = gl().createTexture(width, height, texels.data());
+    ASSERT_NE(texture, 0u);
+    gl().beginFrame();
+    Quad quad = quadFor(Rect(0, 0, width, height), AffineTransform::identity(), Color4B(255, 255, 255, 255));
+    gl().drawQuads(texture, BlendFunc::ALPHA, ColorMask::ALL, &quad, 1);
+    gl().endFrame();
+    Picture frame = readFrame();
+    for (int y = 0; y < height; y += 13) {
+        for (int x = 0; x < width; x += 17) {
+            const int row = height - 1 - y;  // texture rows run top first
+            ASSERT_TRUE(pixelNear(frame.at(x, y), {x % 256, row % 256, (x * 7 + row * 3) % 256, 255}, 1))
+                << "at " << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(GlRendererPixels, DeletingATextureStillDrawsTheQuadsAlreadyGivenIt) {
+    std::vector<uint8_t> green = {0, 255, 0, 255};
+    TextureId texture = gl().createTexture(1, 1, green.data());
+    gl().beginFrame();
+    Quad quad = quadFor(Rect(0, 0, 64, 64), AffineTransform::identity(), Color4B(255, 255, 255, 255));
+    gl().drawQuads(texture, BlendFunc::ALPHA, ColorMask::ALL, &quad, 1);
+    gl().deleteTexture(texture);
+    gl().endFrame();
+    EXPECT_TRUE(pixelNear(readFrame().at(32, 32), {0, 255, 0, 255}, 0));
+}
+
+TEST_F(GlRendererPixels, RefusesSizesItCannotHold) {
+    EXPECT_EQ(gl().createTexture(0, 4, nullptr), 0u);
+    EXPECT_EQ(gl().createTexture(1 << 20, 4, nullptr), 0u);
+    EXPECT_EQ(gl().createRenderTarget(-1, 4), 0u);
+    RenderTargetId target = gl().createRenderTarget(8, 8);
+    std::vector<uint8_t> pixels(16 * 16 * 4);
+    EXPECT_FALSE(gl().readPixels(target, 16, 16, pixels.data()));
+    EXPECT_FALSE(gl().readPixels(target + 100, 8, 8, pixels.data()));
+    EXPECT_FALSE(gl().readPixels(0, 16, 16, pixels.data()));
+}
+
+}  // namespace
+}  // namespace tide

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "backends/png_jpeg_codec.h"
+
+namespace tide {
+namespace {
+
+Image pattern(int width, int height) {
+    Image image{width, height, {}};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.rgba.insert(image.rgba.end(), {uint8_t(x * 255 / width), uint8_t(y * 255 / height),
+                                                 uint8_t((x + y) * 2), uint8_t((x * 31 + y * 17) % 256)});
+        }
+    }
+    return image;
+}
+
+// The bytes of a literal written out in \x escapes, zero bytes included.
+template <std::size_t N>
+std::string fileBytes(const char (&literal)[N]) {
+    return std::string(literal, N - 1);
+}
+
+TEST(PngJpegCodec, PngKeepsEveryByteIncludingAlpha) {
+    PngJpegCodec codec;
+    const Image original = pattern(37, 23);
+    std::string file;
+    ASSERT_TRUE(codec.encode(original, ImageFormat::PNG, file));
+    Image decoded;
+    std::string error;
+    ASSERT_TRUE(codec.decode(file, decoded, error)) << error;
+    EXPECT_EQ(decoded.width, 37);
+    EXPECT_EQ(decoded.height, 23);
+    EXPECT_EQ(decoded.rgba, original.rgba);
+}
+
+TEST(PngJpegCodec, JpegDropsAlphaAndKeepsColourClose) {
+    PngJpegCodec codec;
+    const Image original = pattern(40, 30);
+    std::string file;
+    ASSERT_TRUE(codec.encode(original, ImageFormat::JPEG, file, 95));
+    Image decoded;
+    std::string error;
+    ASSERT_TRUE(codec.decode(file, decoded, error)) << error;
+    ASSERT_EQ(decoded.width, 40);
+    ASSERT_EQ(decoded.height, 30);
+    int worst = 0;
+    for (std::size_t i = 0; i < decoded.rgba.size(); i += 4) {
+        EXPECT_EQ(decoded.rgba[i + 3], 255) << "alpha at byte " << i;
+        for (std::size_t c = 0; c < 3; ++c)
+            worst = std::max(worst, std::abs(decoded.rgba[i + c] - original.rgba[i + c]));
+    }
+    EXPECT_LE(worst, 12);
+}
+
+TEST(PngJpegCodec, OtherPngKindsDecodeToStraightRgba) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::vector<uint8_t> rgba;
+    };
+    const Case cases[] = {
+        {"grey with alpha",
+         fileBytes("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00"
+                   "\x00\x01\x08\x04\x00\x00\x00\x5e\x2b\xb7\x01\x00\x00\x00\x0d\x49\x44\x41\x54\x78\x9c\x63"
+                   "\x70\x68\xf8\xff\x1f\x00\x05\x82\x02\xbf\xe3\xae\x7e\x51\x00\x00\x00\x00\x49\x45\x4e\x44"
+                   "\xae\x42\x60\x82"),
+         {0x40, 0x40, 0x40, 0x80, 0xff, 0xff, 0xff, 0xff}},
+        {"palette with a transparent entry",
+         fileBytes("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00"
+                   "\x00\x01\x08\x03\x00\x00\x00\xc3\xfc\x8f\xb8\x00\x00\x00\x06\x50\x4c\x54\x45\xff\x00\x00"
+                   "\x00\x00\xff\x6c\xa1\xfd\x8e\x00\x00\x00\x01\x74\x52\x4e\x53\x00\x40\xe6\xd8\x66\x00\x00"
+                   "\x00\x0b\x49\x44\x41\x54\x78\x9c\x63\x60\x60\x04\x00\x00\x04\x00\x02\xbf\x7a\x3f\x4a\x00"
+                   "\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82"),
+         {0xff, 0x00, 0x00, 0x00, 0x00, 0x00, 0xff, 0xff}},
+    };
+    PngJpegCodec codec;
+    for (const Case& c : cases) {
+        Image decoded;
+        std::string error;
+        ASSERT_TRUE(codec.decode(c.file, decoded, error)) << c.name << ": " << error;
+        EXPECT_EQ(decoded.width, 2) << c.name;
+        EXPECT_EQ(decoded.height, 1) << c.name;
+        EXPECT_EQ(decoded.rgba, c.rgba) << c.name;
+    }
+}
+
+TEST(PngJpegCodec, BadFilesAreRefusedWithAReason) {
+    PngJpegCodec codec;
+    std::string png;
+    ASSERT_TRUE(codec.encode(pattern(16, 16), ImageFormat::PNG, png));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;  // a piece of the error, where it is ours
+    };
+    const Case cases[] = {
+        {"empty", "", "empty"},
+        {"text", "hello, not a picture", "neither PNG nor JPEG"},
+        {"PNG signature alone", png.substr(0, 8), ""},
+        {"truncated PNG", png.substr(0, png.size() / 2), ""},
+        {"PNG with a damaged body", png.substr(0, 40) + std::string(png.size() - 40, '\x55'), ""},
+        {"PNG claiming 100000 x 100000",
+         fileBytes(
+             "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x01\x86\xa0\x00\x01"
+             "\x86\xa0\x08\x06\x00\x00\x00\xa8\x52\x0b\xc8\x00\x00\x00\x0b\x49\x44\x41\x54\x78\x9c\x63\x60"),
+         "image size"},
+        {"JPEG signature and noise", fileBytes("\xff\xd8\xff") + std::string(200, '\x13'), ""},
+    };
+    for (const Case& c : cases) {
+        Image decoded;
+        decoded.width = 5;  // whatever was there goes
+        std::string error;
+        EXPECT_FALSE(codec.decode(c.bytes, decoded, error)) << c.name;
+        EXPECT_FALSE(error.empty()) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+        EXPECT_EQ(decoded.width, 0) << c.name;
+        EXPECT_TRUE(decoded.rgba.empty()) << c.name;
+    }
+}
+
+TEST(PngJpegCodec, EncodingRefusesPixelsThatDoNotFitTheSize) {
+    PngJpegCodec codec;
+    Image shortOfPixels = pattern(8, 8);
+    shortOfPixels.rgba.resize(10);
+    Image noSize;
+    for (ImageFormat format : {ImageFormat::PNG, ImageFormat::JPEG}) {
+        std::string out = "old";
+        EXPECT_FALSE(codec.encode(shortOfPixels, format, out));
+        EXPECT_TRUE(out.empty());
+        EXPECT_FALSE(codec.encode(noSize, format, out));
+    }
+}
+
+}  // namespace
+}  // namespace tide
