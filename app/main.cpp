@@ -1,12 +1,7 @@
-// The desktop player. Until the engine's director exists it only reports its version.
-#include <cstdio>
-#include <cstring>
+// shellora, the desktop player of the game.
+#include <string>
+#include <vector>
 
-int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("shellora %s\n", SHELLORA_VERSION);
-        return 0;
-    }
-    std::printf("shellora %s: nothing to play yet\n", SHELLORA_VERSION);
-    return 0;
-}
+#include "player.h"
+
+int main(int argc, char** argv) { return player::runPlayer(std::vector<std::string>(argv + 1, argv + argc)); }

@@ -1,0 +1,158 @@
+#include "command_line.h"
+
+#include <cctype>
+#include <functional>
+#include <string_view>
+
+#include "number_text.h"
+
+namespace player {
+
+namespace {
+
+constexpr int kLargestFrame = 16384;
+
+using ValueReader = std::function<std::string(PlayerOptions&, const std::string& value)>;
+
+struct Option {
+    std::string_view name;
+    ValueReader read;  // null for a flag
+    std::function<void(PlayerOptions&)> set;
+};
+
+std::string readFrame(PlayerOptions& options, const std::string& value) {
+    std::size_t x = value.find('x');
+    std::optional<long long> width = parseWholeNumber(std::string_view(value).substr(0, x));
+    std::optional<long long> height;
+    if (x != std::string::npos) height = parseWholeNumber(std::string_view(value).substr(x + 1));
+    if (!width || !height || *width < 1 || *height < 1 || *width > kLargestFrame || *height > kLargestFrame) {
+        return "--frame wants WIDTHxHEIGHT in points from 1 to 16384, such as 768x1024, not \"" + value + "\"";
+    }
+    options.frameWidth = static_cast<int>(*width);
+    options.frameHeight = static_cast<int>(*height);
+    return {};
+}
+
+std::string readLanguage(PlayerOptions& options, const std::string& value) {
+    bool letters = !value.empty() && value.size() <= 8;
+    for (char c : value) letters = letters && std::isalpha(static_cast<unsigned char>(c));
+    if (!letters) return "--device-language wants a language code such as en or de, not \"" + value + "\"";
+    options.deviceLanguage = value;
+    return {};
+}
+
+std::string readSeed(PlayerOptions& options, const std::string& value) {
+    std::optional<long long> seed = parseWholeNumber(value);
+    if (!seed || *seed < 0) return "--seed wants a whole number of 0 or more, not \"" + value + "\"";
+    options.seed = static_cast<uint64_t>(*seed);
+    return {};
+}
+
+std::string readFrames(PlayerOptions& options, const std::string& value) {
+    std::optional<long long> frames = parseWholeNumber(value);
+    if (!frames || *frames < 1) return "--frames wants a number of frames of 1 or more, not \"" + value + "\"";
+    options.frames = *frames;
+    return {};
+}
+
+std::string readSeconds(PlayerOptions& options, const std::string& value) {
+    std::optional<double> seconds = parseDecimal(value);
+    if (!seconds || *seconds <= 0.0) return "--seconds wants a time in seconds above 0, not \"" + value + "\"";
+    options.seconds = *seconds;
+    return {};
+}
+
+ValueReader pathInto(std::string PlayerOptions::*field, std::string_view name) {
+    return [field, name](PlayerOptions& options, const std::string& value) -> std::string {
+        if (value.empty()) return std::string(name) + " wants a file or folder name";
+        options.*field = value;
+        return {};
+    };
+}
+
+const std::vector<Option>& options() {
+    static const std::vector<Option> table = {
+        {"--headless", nullptr, [](PlayerOptions& o) { o.headless = true; }},
+        {"--script", pathInto(&PlayerOptions::scriptFile, "--script"), nullptr},
+        {"--trace", pathInto(&PlayerOptions::traceFile, "--trace"), nullptr},
+        {"--data", pathInto(&PlayerOptions::dataFolder, "--data"), nullptr},
+        {"--assets", pathInto(&PlayerOptions::assetFolder, "--assets"), nullptr},
+        {"--frame", readFrame, nullptr},
+        {"--device-language", readLanguage, nullptr},
+        {"--seed", readSeed, nullptr},
+        {"--frames", readFrames, nullptr},
+        {"--seconds", readSeconds, nullptr},
+        {"--help", nullptr, [](PlayerOptions& o) { o.help = true; }},
+        {"--version", nullptr, [](PlayerOptions& o) { o.version = true; }},
+    };
+    return table;
+}
+
+const Option* optionNamed(std::string_view name) {
+    for (const Option& option : options()) {
+        if (option.name == name) return &option;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine result;
+    for (std::size_t i = 0; i < arguments.size() && result.error.empty(); ++i) {
+        const std::string& argument = arguments[i];
+        std::size_t equals = argument.find('=');
+        std::string name = argument.substr(0, equals);
+        const Option* option = argument.starts_with("--") ? optionNamed(name) : nullptr;
+        if (!option) {
+            result.error = "unknown option \"" + argument + "\" (see --help)";
+        } else if (!option->read) {
+            if (equals != std::string::npos) result.error = name + " takes no value";
+            else option->set(result.options);
+        } else if (equals != std::string::npos) {
+            result.error = option->read(result.options, argument.substr(equals + 1));
+        } else if (i + 1 < arguments.size()) {
+            result.error = option->read(result.options, arguments[++i]);
+        } else {
+            result.error = name + " needs a value (see --help)";
+        }
+    }
+    return result;
+}
+
+std::string usageText() {
+    return "Usage: shellora [options]\n"
+           "Plays Shellora in a window, or with --headless without a display.\n"
+           "\n"
+           "  --headless             run without a display (EGL), a fixed 1/60 s a frame, as fast\n"
+           "                         as it goes; needs --script, --frames or --seconds to stop\n"
+           "  --script FILE          replay the input in FILE at simulated times\n"
+           "  --trace FILE           write what happens as JSON lines to FILE\n"
+           "  --data DIR             the writable folder (settings, saved pictures)\n"
+           "                         (default: $XDG_DATA_HOME/shellora)\n"
+           "  --assets DIR           the asset folder (default: the build's generated assets)\n"
+           "  --frame WxH            the device's window size in points (default: 768x1024\n"
+           "                         headless, a 3:4 window fitting the screen otherwise)\n"
+           "  --device-language CODE the language the device reports (default: from $LANG)\n"
+           "  --seed N               the seed of all randomness (default: a new one, logged)\n"
+           "  --frames N             stop after N frames\n"
+           "  --seconds S            stop once S simulated seconds have passed\n"
+           "  --help                 show this text\n"
+           "  --version              show the version\n"
+           "\n"
+           "Script commands, one a line, positions in design units (768 x 1024, origin bottom\n"
+           "left), '#' starts a comment:\n"
+           "  wait S | tap X Y | down X Y | move X Y | up X Y | drag X1 Y1 X2 Y2 S [N]\n"
+           "  key back | background | foreground | host NAME [ARG] | screenshot FILE | quit\n";
+}
+
+std::string localeLanguage(const std::string& locale) {
+    std::size_t length = 0;
+    while (length < locale.size() && std::isalpha(static_cast<unsigned char>(locale[length]))) ++length;
+    std::string language = locale.substr(0, length);
+    if (language.size() < 2 || language.size() > 3) return "en";  // also "C" and "POSIX"
+    for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return language;
+}
+
+}  // namespace player

@@ -1,0 +1,41 @@
+// The options of the player, read from its command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace player {
+
+struct PlayerOptions {
+    bool headless = false;
+    std::string scriptFile;      // empty: no script
+    std::string traceFile;       // empty: no trace
+    std::string dataFolder;      // empty: the user's data folder for the game
+    std::string assetFolder;     // empty: the asset folder of the build the program belongs to
+    std::optional<int> frameWidth, frameHeight;  // the device's window in points
+    std::string deviceLanguage;  // empty: the language of the desktop's locale
+    std::optional<uint64_t> seed;
+    std::optional<long long> frames;  // stop after this many frames
+    std::optional<double> seconds;    // stop once this much simulated time has passed
+    bool help = false;
+    bool version = false;
+};
+
+struct CommandLine {
+    PlayerOptions options;
+    std::string error;  // what is wrong with the command line; empty when it is good
+};
+
+// Reads the arguments after the program name. "--name value" and "--name=value" both work.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// The text of --help.
+std::string usageText();
+
+// The two-letter language of a locale name such as "de_DE.UTF-8"; "en" for "C", "POSIX",
+// an empty name or one that does not start with a language code.
+std::string localeLanguage(const std::string& locale);
+
+}  // namespace player

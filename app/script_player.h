@@ -1,0 +1,67 @@
+// Plays a parsed input script against the running game, at simulated times.
+//
+// The script's commands become steps with the time they are due: a wait moves the time on,
+// a tap is a touch down and, a frame later, up, a drag is a down, its moves spread evenly
+// over its time and an up. Each frame the loop asks for the steps due by then, in order.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "base/math.h"
+#include "script.h"
+
+namespace player {
+
+enum class TouchStep { Down, Move, Up };
+
+// What a script acts on: the player, which hands it on to the game.
+class ScriptTarget {
+public:
+    virtual ~ScriptTarget() = default;
+    virtual void touch(TouchStep step, tide::Vec2 designPoint) = 0;
+    virtual void backKey() = 0;
+    virtual void enterBackground() = 0;
+    virtual void enterForeground() = 0;
+    virtual void hostCallback(const std::string& name, const std::string& argument) = 0;
+    // Saves the frame being drawn now, once it is complete.
+    virtual void screenshot(const std::string& file) = 0;
+    virtual void quit() = 0;
+};
+
+class ScriptPlayer {
+public:
+    explicit ScriptPlayer(const std::vector<ScriptCommand>& commands);
+
+    // Runs, in order, the steps due at or before `now` (simulated seconds). A tap's down
+    // ends the frame's steps, so that its up always comes in a later frame.
+    void runDue(double now, ScriptTarget& target);
+
+    // Every step has run, or the script quit.
+    bool finished() const { return next_ == steps_.size(); }
+
+private:
+    enum class Kind { Touch, BackKey, Background, Foreground, Host, Screenshot, Quit };
+
+    struct Step {
+        double due = 0.0;
+        Kind kind = Kind::Quit;
+        TouchStep touch = TouchStep::Down;
+        tide::Vec2 at;
+        std::string text;
+        std::string argument;
+        bool endsFrame = false;
+    };
+
+    void add(const ScriptCommand& command);
+    void addTouch(TouchStep touch, tide::Vec2 at, double due);
+    void addDrag(const ScriptCommand& command);
+    void run(const Step& step, ScriptTarget& target);
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    double time_ = 0.0;  // where the next command starts, while the steps are built
+};
+
+}  // namespace player
