@@ -1,0 +1,342 @@
+// The menus: the main menu, level selection, the in-level settings panel, the language popup,
+// the iris of the scene change and the hint pointers.
+#include <cmath>
+#include <string>
+
+#include "buttons.h"
+#include "catalog.h"
+#include "draw.h"
+#include "languages.h"
+#include "mermaid.h"
+#include "rng.h"
+#include "scenery.h"
+#include "stage.h"
+#include "text.h"
+
+namespace assets {
+
+namespace {
+
+Placement inMenu(double x, double y) { return inLayer(x, y, squash::menus); }
+
+// A round button of `diameter` screen pixels at a menu position.
+void menuButton(Catalog& catalog, const char* name, double x, double y, double diameter,
+                Color base, Pictogram pictogram) {
+  double size = diameter + 12;
+  catalog.image(name, static_cast<int>(size), static_cast<int>(std::ceil(size / squash::menus)),
+                cutOut(size, size / squash::menus, inMenu(x, y), [=](cairo_t* cr, Point at) {
+                  drawRoundButton(cr, at.x, at.y, diameter / 2, diameter / 2, base, pictogram);
+                }));
+}
+
+// The mermaid of the main menu, waving from the lower left, eyes open or closed.
+constexpr Head kMenuHead{200, 1024 - 520, 74};
+
+void drawMenuMermaid(cairo_t* cr, bool blinking) {
+  const MermaidLook& look = everydayLook();
+  drawMermaid(cr, kMenuHead, look, Expression::Happy);
+  if (blinking) drawClosedEyes(cr, kMenuHead, look);
+}
+
+void addMainMenu(Catalog& catalog) {
+  catalog.image("Mainscrn_Bg.png", 768, 1024, [](cairo_t* cr) {
+    cutBackground(cr, squash::menus, squash::menuBackground);
+    Rng rng{std::string_view("main menu")};
+    SeaTheme theme;
+    theme.sandLine = 800;
+    drawSea(cr, rng, theme);
+  });
+  for (auto [name, blinking] : {std::pair{"Mainscreen_character.png", false},
+                                std::pair{"character_eb.png", true}}) {
+    bool closed = blinking;
+    catalog.image(name, 420, 900, cutOut(420, 900, inMenu(201, 216), [closed](cairo_t* cr, Point) {
+                    drawMenuMermaid(cr, closed);
+                  }));
+  }
+  menuButton(catalog, "Mainscrn_mic _ON.png", 585, 75, 116, palette::violet, Pictogram::MicOn);
+  menuButton(catalog, "Mainscrn_mic_OFF.png", 585, 75, 116, palette::violet.mix(palette::white, 0.3),
+             Pictogram::MicOff);
+  menuButton(catalog, "Mainscrn_Sound_ON.png", 63, 75, 116, palette::sea, Pictogram::SpeakerOn);
+  menuButton(catalog, "Mainscrn_Sound_OFF.png", 63, 75, 116, palette::sea.mix(palette::white, 0.3),
+             Pictogram::SpeakerOff);
+  menuButton(catalog, "Mainscrn_multi.png", 705, 75, 116, palette::seaweed, Pictogram::Globe);
+  menuButton(catalog, "Mainscrn_play .png", 514, 287, 176, palette::coral, Pictogram::Play);
+}
+
+// A level's picture button: a card with a scene of that level and its number on a shell badge.
+void drawLevelCard(cairo_t* cr, Point at, int level) {
+  const double w = 300, h = 230;
+  double x = at.x - w / 2, y = at.y - h / 2;
+  const Color cards[] = {palette::shallowSea, palette::mint, palette::shellPink, palette::lavender};
+  drawCard(cr, x, y, w, h, cards[level - 1]);
+  withSaved(cr, [&] {
+    roundedRectPath(cr, x + 12, y + 12, w - 24, h - 30, 26);
+    cairo_clip(cr);
+    Rng rng{std::string_view("level card") };
+    for (int i = 0; i < 8; ++i) {
+      bubble(cr, x + rng.range(20, w - 20), y + rng.range(20, h - 30), rng.range(5, 12));
+    }
+    const MermaidLook& look = everydayLook();
+    switch (level) {
+      case 1: {  // the salon: her hair, a comb and scissors
+        Head head{at.x - 30, at.y + 5, 58};
+        drawMermaid(cr, head, look, Expression::Happy);
+        break;
+      }
+      case 2: {  // the spa: a face mask and cucumbers on her eyes
+        Head head{at.x - 20, at.y + 10, 66};
+        drawMermaid(cr, head, look, Expression::Happy);
+        drawClosedEyes(cr, head, look);
+        for (double side : {-1.0, 1.0}) {
+          cairo_arc(cr, head.cx + side * 0.4 * head.u, head.cy + 0.12 * head.u, 0.24 * head.u, 0,
+                    2 * M_PI);
+          fillShaded(cr, palette::seaweed, 3);
+          cairo_arc(cr, head.cx + side * 0.4 * head.u, head.cy + 0.12 * head.u, 0.17 * head.u, 0,
+                    2 * M_PI);
+          fillFlat(cr, palette::mint.lighter(0.4));
+        }
+        break;
+      }
+      case 3: {  // the makeup studio: rosy cheeks and lipstick
+        Head head{at.x - 20, at.y + 10, 66};
+        MermaidLook made = look;
+        made.lips = palette::berry;
+        made.blush = palette::coralPink.withAlpha(0.8);
+        drawMermaid(cr, head, made, Expression::Happy);
+        break;
+      }
+      default: {  // the wardrobe: all of her, in a crown
+        Head head{at.x - 10, at.y - 62, 22};
+        drawMermaid(cr, head, look, Expression::Happy);
+        starPath(cr, head.cx, head.cy - 1.3 * head.u, 14, 7, 5);
+        fillShaded(cr, palette::sunshine, 2.5);
+        break;
+      }
+    }
+  });
+  // the level's number on a shell badge in the corner
+  shellPath(cr, x + w - 44, y + 46, 64);
+  fillShaded(cr, palette::sunshine, 3.5);
+  TextStyle number;
+  number.size = 34;
+  number.fill = palette::white;
+  number.outlineWidth = 3;
+  drawText(cr, std::to_string(level), x + w - 44, y + 50, number);
+}
+
+void addLevelSelection(Catalog& catalog) {
+  catalog.image("LvlBg.png", 768, 1024, [](cairo_t* cr) {
+    cutBackground(cr, squash::menus, squash::menuBackground);
+    Rng rng{std::string_view("level selection")};
+    SeaTheme theme;
+    theme.surface = palette::foam;
+    theme.depth = palette::shallowSea;
+    theme.sandLine = 860;
+    theme.corals = 5;
+    drawSea(cr, rng, theme);
+  });
+  const Point positions[] = {{208, 603}, {562, 603}, {208, 354}, {562, 354}};
+  for (int level = 1; level <= 4; ++level) {
+    Placement where = inMenu(positions[level - 1].x, positions[level - 1].y);
+    catalog.image(numbered("Level_%d.png", level), 310, 350,
+                  cutOut(310, 350, where, [level](cairo_t* cr, Point at) {
+                    drawLevelCard(cr, at, level);
+                  }));
+  }
+}
+
+// The settings panel's items: drawn to look round inside the panel, which the game squashes by
+// 0.85 across and by about 0.66 (its own 0.7 or 0.8 within the level's 0.8 or 0.85) down.
+void panelItem(Catalog& catalog, const char* name, double diameter, Color base,
+               Pictogram pictogram) {
+  const double squashX = 0.85, squashY = 0.66;
+  double w = (diameter + 10) / squashX, h = (diameter + 10) / squashY;
+  catalog.image(name, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)),
+                [=](cairo_t* cr) {
+                  drawRoundButton(cr, w / 2, h / 2, diameter / 2 / squashX,
+                                  diameter / 2 / squashY, base, pictogram);
+                });
+}
+
+void addSettingsPanel(Catalog& catalog) {
+  panelItem(catalog, "Setting_setting.png", 96, palette::violet, Pictogram::Gear);
+  panelItem(catalog, "Setting_menu.png", 84, palette::coral, Pictogram::Home);
+  panelItem(catalog, "Setting_sound-on.png", 84, palette::sea, Pictogram::SpeakerOn);
+  panelItem(catalog, "Setting_sound-off.png", 84, palette::sea.mix(palette::white, 0.3),
+            Pictogram::SpeakerOff);
+  panelItem(catalog, "Setting_sound-on_effects.png", 84, palette::seaweedDeep, Pictogram::MicOn);
+  panelItem(catalog, "Setting_sound-off_effects.png", 84,
+            palette::seaweedDeep.mix(palette::white, 0.3), Pictogram::MicOff);
+  panelItem(catalog, "Setting_share.png", 84, palette::gold, Pictogram::Share);
+  panelItem(catalog, "Setting_next.png", 92, palette::seaweed, Pictogram::Next);
+  panelItem(catalog, "Setting_prev.png", 92, palette::seaweed, Pictogram::Previous);
+  panelItem(catalog, "rply.png", 84, palette::lavender, Pictogram::Replay);
+}
+
+void drawLanguageButton(cairo_t* cr, Point at, const Language& language) {
+  const double w = 178, h = 82;
+  roundedRectPath(cr, at.x - w / 2, at.y - h / 2 + 4, w, h, h / 2);
+  fillFlat(cr, palette::ink.withAlpha(0.25));
+  roundedRectPath(cr, at.x - w / 2, at.y - h / 2, w, h - 4, h / 2);
+  fillShaded(cr, palette::shallowSea, 3.5);
+  gloss(cr, at.x - w * 0.15, at.y - h * 0.27, w * 0.3, h * 0.1, 0.6);
+  TextStyle name;
+  name.size = 30;
+  name.fill = palette::white;
+  name.outlineWidth = 3;
+  name.language = language.tag;
+  drawText(cr, language.ownName, at.x, at.y - 2, name, w - 26);
+}
+
+void addLanguagePopup(Catalog& catalog) {
+  // The veil must cover the screen inside the menus' squashed layer, so it is drawn taller.
+  catalog.image("Complete_PopupBg.png", 768, 1464, [](cairo_t* cr) {
+    setColor(cr, palette::deepSea.withAlpha(0.6));
+    cairo_paint(cr);
+  });
+  const double kI5Height = 44;
+  Placement box = inMenu(384, 512 + kI5Height);
+  catalog.image("PopUp_Box.png", 640, 760, cutOut(640, 760, box, [](cairo_t* cr, Point at) {
+                  double w = 610, h = 515;
+                  roundedRectPath(cr, at.x - w / 2, at.y - h / 2 + 8, w, h, 48);
+                  fillFlat(cr, palette::ink.withAlpha(0.3));
+                  roundedRectPath(cr, at.x - w / 2, at.y - h / 2, w, h, 48);
+                  fillShaded(cr, palette::panelCream, 6);
+                  roundedRectPath(cr, at.x - w / 2 + 16, at.y - h / 2 + 16, w - 32, h - 32, 36);
+                  setColor(cr, palette::panelEdge);
+                  cairo_set_line_width(cr, 4);
+                  const double dashes[] = {14, 10};
+                  cairo_set_dash(cr, dashes, 2, 0);
+                  cairo_stroke(cr);
+                  cairo_set_dash(cr, nullptr, 0, 0);
+                  for (double side : {-1.0, 1.0}) {
+                    shellPath(cr, at.x + side * (w / 2 - 20), at.y + h / 2 - 22, 54);
+                    fillShaded(cr, palette::shellPink, 3.5);
+                  }
+                  drawStarfish(cr, at.x, at.y - h / 2 + 4, 56, palette::gold, 10);
+                }));
+  Placement close = inMenu(675, 850 + kI5Height);
+  catalog.image("PopUp_Close.png", 96, 138, cutOut(96, 138, close, [](cairo_t* cr, Point at) {
+                  drawRoundButton(cr, at.x, at.y, 42, 42, palette::berry, Pictogram::Close);
+                }));
+  const auto& languages = supportedLanguages();
+  for (std::size_t tag = 0; tag < languages.size(); ++tag) {
+    Placement where;
+    where.layerScaleY = squash::menus;
+    where.spriteScaleX = 0.6;
+    where.spriteScaleY = 0.6;
+    const Language& language = languages[tag];
+    catalog.image(numbered("Language_%d.png", static_cast<int>(tag)), 310, 205,
+                  cutOut(310, 205, where, [&language](cairo_t* cr, Point at) {
+                    drawLanguageButton(cr, at, language);
+                  }));
+  }
+}
+
+// The iris of the scene change. The game shows it at the screen centre at scale 17, shrinks it to
+// 1 and grows it back. At scale 1 the ring reaches past the corners (half the screen's diagonal
+// is 640 pixels) and leaves only a small porthole; at scale 17 the porthole alone spans more than
+// the whole screen.
+void drawIris(cairo_t* cr) {
+  const double size = 1320, centre = size / 2, hole = 40;
+  cairo_pattern_t* sea = cairo_pattern_create_radial(centre, centre, hole, centre, centre, centre);
+  Color inner = palette::sea, outer = palette::deepSea.darker(0.3);
+  cairo_pattern_add_color_stop_rgb(sea, 0, inner.r, inner.g, inner.b);
+  cairo_pattern_add_color_stop_rgb(sea, 0.25, outer.r, outer.g, outer.b);
+  cairo_pattern_add_color_stop_rgb(sea, 1, outer.r, outer.g, outer.b);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_rectangle(cr, 0, 0, size, size);
+  cairo_arc(cr, centre, centre, hole, 0, 2 * M_PI);
+  cairo_set_source(cr, sea);
+  cairo_fill(cr);
+  cairo_pattern_destroy(sea);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  // a foamy rim around the porthole
+  cairo_arc(cr, centre, centre, hole + 3, 0, 2 * M_PI);
+  strokeLine(cr, palette::foam, 5);
+  Rng rng{std::string_view("iris")};
+  for (int i = 0; i < 14; ++i) {
+    double angle = rng.range(0, 2 * M_PI);
+    double distance = rng.range(hole + 16, hole + 60);
+    bubble(cr, centre + std::cos(angle) * distance, centre + std::sin(angle) * distance,
+           rng.range(3, 8));
+  }
+}
+
+void drawPointingHand(cairo_t* cr) {
+  const MermaidLook& look = everydayLook();
+  // a friendly hand pointing up and to the left, in a white glove-like outline
+  cairo_move_to(cr, 22, 14);
+  cairo_curve_to(cr, 30, 4, 44, 8, 44, 20);
+  cairo_line_to(cr, 46, 56);
+  cairo_curve_to(cr, 56, 50, 70, 52, 74, 60);
+  cairo_curve_to(cr, 84, 56, 96, 60, 98, 70);
+  cairo_curve_to(cr, 110, 68, 118, 76, 116, 90);
+  cairo_curve_to(cr, 114, 118, 104, 138, 80, 146);
+  cairo_curve_to(cr, 56, 150, 36, 140, 28, 120);
+  cairo_curve_to(cr, 22, 106, 10, 94, 12, 82);
+  cairo_curve_to(cr, 14, 72, 26, 74, 30, 82);
+  cairo_line_to(cr, 22, 22);
+  cairo_close_path(cr);
+  fillShaded(cr, look.skin, 4.5);
+  for (double x : {58.0, 80.0}) {
+    cairo_move_to(cr, x, 62);
+    cairo_line_to(cr, x + 2, 80);
+  }
+  strokeLine(cr, palette::ink.withAlpha(0.6), 3);
+  cairo_rectangle(cr, 40, 132, 70, 26);
+  fillShaded(cr, palette::sea, 4);
+}
+
+void drawHintRing(cairo_t* cr, double size, Color color) {
+  double c = size / 2, r = size / 2 - 8;
+  glow(cr, c, c, size / 2, color.withAlpha(0.35));
+  cairo_arc(cr, c, c, r, 0, 2 * M_PI);
+  strokeLine(cr, palette::ink.withAlpha(0.5), 11);
+  const double dashes[] = {r * 0.5, r * 0.28};
+  cairo_set_dash(cr, dashes, 2, 0);
+  cairo_arc(cr, c, c, r, 0, 2 * M_PI);
+  strokeLine(cr, color, 7);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  for (int i = 0; i < 4; ++i) {
+    double angle = i * M_PI / 2 + M_PI / 4;
+    sparkle(cr, c + r * std::cos(angle), c + r * std::sin(angle), 9, palette::white);
+  }
+}
+
+void drawSleepingZ(cairo_t* cr) {
+  cairo_move_to(cr, 10, 10);
+  cairo_line_to(cr, 54, 10);
+  cairo_line_to(cr, 54, 20);
+  cairo_line_to(cr, 26, 48);
+  cairo_line_to(cr, 54, 48);
+  cairo_line_to(cr, 54, 58);
+  cairo_line_to(cr, 10, 58);
+  cairo_line_to(cr, 10, 48);
+  cairo_line_to(cr, 38, 20);
+  cairo_line_to(cr, 10, 20);
+  cairo_close_path(cr);
+  fillShaded(cr, palette::lavender, 4);
+}
+
+void addTransitionAndHints(Catalog& catalog) {
+  catalog.image("CCTransitionRoundFade.png", 1320, 1320, drawIris);
+  catalog.image("Indication_Hand.png", 130, 170, drawPointingHand);
+  catalog.image("round-indication.png", 130, 130,
+                [](cairo_t* cr) { drawHintRing(cr, 130, palette::sunshine); });
+  catalog.image("round-indication2.png", 96, 96,
+                [](cairo_t* cr) { drawHintRing(cr, 96, palette::coralPink); });
+  catalog.image("Z.png", 64, 68, drawSleepingZ);
+}
+
+}  // namespace
+
+void addMenuArt(Catalog& catalog) {
+  addMainMenu(catalog);
+  addLevelSelection(catalog);
+  addSettingsPanel(catalog);
+  addLanguagePopup(catalog);
+  addTransitionAndHints(catalog);
+}
+
+}  // namespace assets
