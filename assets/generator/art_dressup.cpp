@@ -210,12 +210,12 @@ void addFigureAndPanels(Catalog& catalog) {
   catalog.cut("eye_back.png", 70, 40, inWardrobe(411, 861),
               [](cairo_t* cr, Point) { drawEyeWhites(cr, kFigureHead); });
   catalog.cut("character.png", 440, 1000, inWardrobe(385, 513), [&look](cairo_t* cr, Point) {
-    drawHairBack(cr, kFigureHead, look.hair, look.hairShade);
     drawTorso(cr, kFigureHead, look);
     drawArms(cr, kFigureHead, look);
     drawFace(cr, kFigureHead, look, true);
     drawNose(cr, kFigureHead, look);
     drawBrows(cr, kFigureHead, look.brows, Expression::Happy);
+    clearEyeOpenings(cr, kFigureHead);
   });
   catalog.cut("character_hand Back.png", 80, 80, inWardrobe(394, 677),
               [&look](cairo_t* cr, Point) { drawHand(cr, kFigureHead, look, false); });

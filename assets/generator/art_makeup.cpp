@@ -103,12 +103,12 @@ void addFaceAndPanels(Catalog& catalog) {
   catalog.cut("MakeUp_eye_back.png", 260, 130, inStudio(384, 602),
               [](cairo_t* cr, Point) { drawEyeWhites(cr, kStudioHead); });
   catalog.cut("MakeUp_character.png", 760, 1280, inStudio(386, 511), [&look](cairo_t* cr, Point) {
-    drawHairBack(cr, kStudioHead, look.hair, look.hairShade);
     drawTorso(cr, kStudioHead, look);
     drawShellTop(cr, kStudioHead, look.top);
     drawFace(cr, kStudioHead, look, true);
     drawNose(cr, kStudioHead, look);
     drawBrows(cr, kStudioHead, look.brows, Expression::Happy);
+    clearEyeOpenings(cr, kStudioHead);
   });
   catalog.cut("MakeUp_panel.png", 170, 760, inStudio(677, 552), [](cairo_t* cr, Point at) {
     roundedRectPath(cr, at.x - 78, at.y - 300, 156, 600, 40);

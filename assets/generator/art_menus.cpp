@@ -185,6 +185,7 @@ void drawLanguageButton(cairo_t* cr, Point at, const Language& language) {
   name.fill = palette::white;
   name.outlineWidth = 3;
   name.language = language.tag;
+  name.family = language.family;
   drawText(cr, language.ownName, at.x, at.y - 2, name, w - 26);
 }
 

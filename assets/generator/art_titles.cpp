@@ -49,7 +49,7 @@ void drawTitle(cairo_t* cr, const Language& language) {
   double cx = centre.x, cy = centre.y - 18;
 
   // a pearly shell behind the name
-  shellPath(cr, cx, cy - 10, 250);
+  shellPath(cr, cx, cy - 4, 180);
   fillShaded(cr, palette::shellPink.withAlpha(0.95), 4);
 
   TextStyle name;
@@ -60,6 +60,7 @@ void drawTitle(cairo_t* cr, const Language& language) {
   name.outline = palette::ink;
   name.outlineWidth = 7;
   name.language = language.tag;
+  name.family = language.family;
   drawText(cr, language.gameName, cx, cy - 6, name, kTitleWidth - 40);
 
   double ribbonY = cy + 70;
@@ -70,6 +71,7 @@ void drawTitle(cairo_t* cr, const Language& language) {
   subtitle.outline = palette::ink.withAlpha(0.7);
   subtitle.outlineWidth = 2.5;
   subtitle.language = language.tag;
+  subtitle.family = language.family;
   drawText(cr, language.subtitle, cx, ribbonY - 2, subtitle, 390);
 
   Rng rng{std::string_view(language.titleFile)};

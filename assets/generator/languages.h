@@ -13,6 +13,7 @@ inline constexpr int kEnglish = 13;
 struct Language {
   int index;             // into the language table (13 English, 54 Chinese ...)
   const char* tag;       // BCP 47, for pango's choice of glyph forms
+  const char* family;    // the rounded Comfortaa where it has the letters, else the Noto face
   const char* titleFile; // the main menu's title image
   const char* ownName;   // the language named in itself, for its popup button
   const char* gameName;  // "Shellora" in the language's own script

@@ -46,6 +46,18 @@ Color jewelColour(int n) { return pick(kJewels, n); }
 
 void drawHairItem(cairo_t* cr, const Head& head, int n) {
   Color hair = hairColour(n);
+  // The back of the hair lies in front of the body in these pictures, so her face and body are
+  // cut out of it: what stays shows around her, as if behind.
+  cairo_push_group(cr);
+  drawHairBack(cr, head, hair, hair.darker(0.25));
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  facePath(cr, head);
+  finEarsPath(cr, head);
+  cairo_fill(cr);
+  torsoPath(cr, head);
+  cairo_fill(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
   drawHairFront(cr, head, hair, hair.darker(0.25));
   if (n >= 1 && n % 3 == 0) {
     // a starfish clip on every third style
@@ -57,11 +69,6 @@ void drawHairItem(cairo_t* cr, const Head& head, int n) {
     shellPath(cr, -0.6, -0.98, 0.32);
     fillShaded(cr, palette::shellPink, inkWidth(head) / head.u);
   }
-}
-
-void drawHairBackItem(cairo_t* cr, const Head& head, int n) {
-  Color hair = hairColour(n);
-  drawHairBack(cr, head, hair, hair.darker(0.25));
 }
 
 void drawEyeColourItem(cairo_t* cr, const Head& head, int n) {
@@ -99,7 +106,7 @@ void drawLipsItem(cairo_t* cr, const Head& head, int n) {
 void drawStickerItem(cairo_t* cr, const Head& head, int n) {
   HeadSpace space(cr, head);
   double line = inkWidth(head) / head.u * 0.8;
-  const double x = 0.58, y = 0.32;
+  const double x = 0.64, y = 0.5;
   Color colour = jewelColour(n).mix(palette::coralPink, 0.2);
   switch (n % 5) {
     case 0: heartPath(cr, x, y, 0.2); fillShaded(cr, palette::berry, line); break;

@@ -13,7 +13,6 @@ inline constexpr int kItemsPerCategory = 10;
 
 // Item n, 1 to 10; n 0 is her own look where she has one (hair, eyes, lashes, lips).
 void drawHairItem(cairo_t* cr, const Head& head, int n);
-void drawHairBackItem(cairo_t* cr, const Head& head, int n);
 void drawEyeColourItem(cairo_t* cr, const Head& head, int n);
 void drawBlushItem(cairo_t* cr, const Head& head, int n);
 void drawLashItem(cairo_t* cr, const Head& head, int n);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "catalog.h"
+#include "composites.h"
 #include "contact_sheet.h"
 #include "generate.h"
 #include "manifest.h"
@@ -112,7 +113,9 @@ int run(int argc, char** argv) {
   unsigned workers = std::max(1u, std::thread::hardware_concurrency());
   if (!assets::generate(chosen, options.out, workers, wantSheet ? &sheet : nullptr)) return 1;
   if (options.only.empty()) removeStale(options.out, catalog);
-  if (wantSheet && !sheet.write(options.contactSheet)) {
+  if (wantSheet && !(sheet.write(options.contactSheet) &&
+                    (!options.only.empty() ||
+                     assets::writeComposites(options.out, options.contactSheet)))) {
     std::fprintf(stderr, "shellora-assets: cannot write the contact sheet into %s\n",
                  options.contactSheet.c_str());
     return 1;

@@ -16,7 +16,7 @@ constexpr double kEyeY = 0.12;
 constexpr double kEyeRx = 0.25;
 constexpr double kEyeRy = 0.21;
 
-void facePath(cairo_t* cr) {
+void faceOutline(cairo_t* cr) {
   cairo_move_to(cr, 0, -1.05);
   cairo_curve_to(cr, 0.62, -1.05, 1.02, -0.62, 1.0, 0.02);
   cairo_curve_to(cr, 0.98, 0.58, 0.52, 1.05, 0, 1.05);
@@ -26,12 +26,22 @@ void facePath(cairo_t* cr) {
 }
 
 void finEarPath(cairo_t* cr, double side) {
-  cairo_move_to(cr, side * 0.93, -0.12);
-  cairo_curve_to(cr, side * 1.2, -0.45, side * 1.42, -0.38, side * 1.45, -0.28);
-  cairo_curve_to(cr, side * 1.36, -0.12, side * 1.44, 0.02, side * 1.42, 0.12);
-  cairo_curve_to(cr, side * 1.32, 0.2, side * 1.36, 0.32, side * 1.3, 0.4);
-  cairo_curve_to(cr, side * 1.12, 0.42, side * 1.0, 0.34, side * 0.95, 0.3);
+  // a small fin swept up and back, its edge scalloped like a fish's fin
+  cairo_move_to(cr, side * 0.95, -0.02);
+  cairo_curve_to(cr, side * 1.08, -0.2, side * 1.22, -0.34, side * 1.36, -0.46);
+  cairo_curve_to(cr, side * 1.3, -0.34, side * 1.36, -0.26, side * 1.32, -0.16);
+  cairo_curve_to(cr, side * 1.24, -0.08, side * 1.3, 0.0, side * 1.24, 0.08);
+  cairo_curve_to(cr, side * 1.16, 0.14, side * 1.18, 0.22, side * 1.08, 0.27);
+  cairo_curve_to(cr, side * 1.02, 0.28, side * 0.98, 0.26, side * 0.96, 0.24);
   cairo_close_path(cr);
+}
+
+void finEarRibs(cairo_t* cr, const Head& head, double side, Color fin) {
+  for (int i = 0; i < 3; ++i) {
+    cairo_move_to(cr, side * 0.99, 0.02 + i * 0.08);
+    cairo_line_to(cr, side * (1.3 - i * 0.06), -0.36 + i * 0.18);
+  }
+  strokeLine(cr, fin.darker(0.25).withAlpha(0.7), line(head) * 0.6);
 }
 
 void eyePath(cairo_t* cr, double side) {
@@ -96,7 +106,7 @@ void hairStrands(cairo_t* cr, const Head& head, Color shade) {
   strokeLine(cr, shade.withAlpha(0.6), line(head) * 0.8);
 }
 
-void torsoPath(cairo_t* cr) {
+void torsoOutline(cairo_t* cr) {
   cairo_move_to(cr, -0.27, 0.85);
   cairo_line_to(cr, -0.27, 1.45);
   cairo_curve_to(cr, -0.5, 1.6, -0.95, 1.55, -1.05, 1.85);
@@ -206,9 +216,10 @@ void drawFace(cairo_t* cr, const Head& head, const MermaidLook& look, bool eyeHo
   HeadSpace space(cr, head);
   for (double side : {-1.0, 1.0}) {
     finEarPath(cr, side);
-    fillShaded(cr, look.fin, line(head));
+    fillShaded(cr, look.skin.mix(look.fin, 0.55), line(head));
+    finEarRibs(cr, head, side, look.fin);
   }
-  facePath(cr);
+  faceOutline(cr);
   if (eyeHoles) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     eyePath(cr, -1);
@@ -234,6 +245,30 @@ void eyeOpeningsPath(cairo_t* cr, const Head& head) {
   HeadSpace space(cr, head);
   eyePath(cr, -1);
   eyePath(cr, 1);
+}
+
+void clearEyeOpenings(cairo_t* cr, const Head& head) {
+  cairo_save(cr);
+  eyeOpeningsPath(cr, head);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void facePath(cairo_t* cr, const Head& head) {
+  HeadSpace space(cr, head);
+  faceOutline(cr);
+}
+
+void finEarsPath(cairo_t* cr, const Head& head) {
+  HeadSpace space(cr, head);
+  finEarPath(cr, -1);
+  finEarPath(cr, 1);
+}
+
+void torsoPath(cairo_t* cr, const Head& head) {
+  HeadSpace space(cr, head);
+  torsoOutline(cr);
 }
 
 void drawEyeWhites(cairo_t* cr, const Head& head) {
@@ -371,7 +406,7 @@ void drawMouth(cairo_t* cr, const Head& head, Color lips, Expression mood) {
 
 void drawTorso(cairo_t* cr, const Head& head, const MermaidLook& look) {
   HeadSpace space(cr, head);
-  torsoPath(cr);
+  torsoOutline(cr);
   fillShaded(cr, look.skin, line(head));
   // the shadow of the chin on the neck
   ellipsePath(cr, 0, 1.0, 0.3, 0.12);

@@ -83,6 +83,12 @@ void drawLashes(cairo_t* cr, const Head& head, Color lashColor, double lashLengt
 void drawClosedEyes(cairo_t* cr, const Head& head, const MermaidLook& look);
 // The eye openings as a path (both eyes), for clipping eyeshadow and the like.
 void eyeOpeningsPath(cairo_t* cr, const Head& head);
+// Clears the eye openings out of what is drawn so far, for pictures that show the eyes behind.
+void clearEyeOpenings(cairo_t* cr, const Head& head);
+// The outlines of her face, her fin ears and her neck and shoulders, as paths.
+void facePath(cairo_t* cr, const Head& head);
+void finEarsPath(cairo_t* cr, const Head& head);
+void torsoPath(cairo_t* cr, const Head& head);
 
 void drawBrows(cairo_t* cr, const Head& head, Color color, Expression mood);
 void drawMouth(cairo_t* cr, const Head& head, Color lips, Expression mood);
