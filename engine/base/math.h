@@ -107,7 +107,10 @@ struct AffineTransform {
 
     // The transform that applies `this` first and then `then`.
     AffineTransform followedBy(const AffineTransform& then) const;
+    // The inverse; a transform that flattens the plane (a scale of 0) has none and gives the
+    // identity, so callers that hit-test check isInvertible() first.
     AffineTransform inverted() const;
+    bool isInvertible() const { return a * d - b * c != 0.0f; }
     bool operator==(const AffineTransform&) const = default;
 };
 

@@ -49,6 +49,26 @@ private:
     std::vector<Ref*> objects_;
 };
 
+// Hands a freshly made object's first reference to the autorelease pool and returns it with
+// its own type: `return autoreleased(new MoveBy(d, delta));`.
+template <class T>
+T* autoreleased(T* object) {
+    object->autorelease();
+    return object;
+}
+
+// The create-then-init pattern: allocates a T, runs its init(args...) and returns it
+// autoreleased, or nullptr (with the object freed) when init fails.
+template <class T, class... Args>
+T* createInitialized(Args&&... args) {
+    T* object = new T();
+    if (!object->init(std::forward<Args>(args)...)) {
+        object->release();
+        return nullptr;
+    }
+    return autoreleased(object);
+}
+
 // An owning pointer to a Ref: retains on copy and assignment, releases on destruction.
 template <class T>
 class RefPtr {

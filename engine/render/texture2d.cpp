@@ -1,0 +1,32 @@
+#include "render/texture2d.h"
+
+#include "platform/services.h"
+
+namespace tide {
+
+Texture2D::Texture2D(TextureId id, int width, int height, bool flippedVertically, Ownership ownership)
+    : id_(id), width_(width), height_(height), flippedVertically_(flippedVertically), ownership_(ownership) {}
+
+Texture2D::~Texture2D() {
+    if (id_ != 0 && ownership_ == Ownership::OwnedByTexture) renderer().deleteTexture(id_);
+}
+
+Texture2D* Texture2D::createWithImage(const Image& image) {
+    std::size_t expected = static_cast<std::size_t>(image.width > 0 ? image.width : 0) *
+                           static_cast<std::size_t>(image.height > 0 ? image.height : 0) * 4;
+    if (expected == 0 || image.rgba.size() != expected) return createEmpty();
+    TextureId id = renderer().createTexture(image.width, image.height, image.rgba.data());
+    if (id == 0) return createEmpty();
+    return autoreleased(new Texture2D(id, image.width, image.height, false, Ownership::OwnedByTexture));
+}
+
+Texture2D* Texture2D::createWithRendererTexture(TextureId id, int widthPixels, int heightPixels,
+                                                bool flippedVertically, Ownership ownership) {
+    return autoreleased(new Texture2D(id, widthPixels, heightPixels, flippedVertically, ownership));
+}
+
+Texture2D* Texture2D::createEmpty() {
+    return autoreleased(new Texture2D(0, 0, 0, false, Ownership::OwnedByTexture));
+}
+
+}  // namespace tide

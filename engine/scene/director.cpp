@@ -1,0 +1,193 @@
+#include "scene/director.h"
+
+#include "base/log.h"
+#include "platform/services.h"
+#include "platform/view.h"
+#include "render/renderer.h"
+#include "scene/scene.h"
+#include "scene/transition_scene.h"
+
+namespace tide {
+
+Director* Director::getInstance() {
+    // Never destroyed: nodes that outlive main still find the director's services.
+    static Director* director = new Director();
+    return director;
+}
+
+Director::Director() : designSize_(View::kDefaultFrameSize) {}
+
+void fillWindow(Node& node) {
+    node.setContentSize(Director::getInstance()->getWinSize());
+    node.setAnchorPoint({0.5f, 0.5f});
+    node.setIgnoreAnchorPointForPosition(true);
+}
+
+// --- scenes --------------------------------------------------------------------------------
+
+void Director::runWithScene(Scene* scene) {
+    if (running_ || next_) {
+        TIDE_LOG_WARN("director: runWithScene while a scene runs; replacing it instead");
+    }
+    replaceScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) {
+        TIDE_LOG_ERROR("director: replaceScene was given no scene");
+        return;
+    }
+    next_ = scene;
+    if (sceneObserver_) sceneObserver_(scene);
+}
+
+void Director::completeTransition(Scene* incoming) { next_ = incoming; }
+
+void Director::enterNextScene() {
+    RefPtr<Scene> next = std::move(next_);
+    RefPtr<Scene> old = running_;
+    running_ = next;
+    eventDispatcher_.setSceneRoot(next.get());
+
+    if (auto* transition = dynamic_cast<TransitionScene*>(next.get())) {
+        // The outgoing scene stays running under the transition until it finishes.
+        transition->setOutgoingScene(old.get());
+    } else if (old) {
+        old->onExit();
+        old->cleanup();
+    }
+    eventDispatcher_.setEnabled(dynamic_cast<TransitionScene*>(next.get()) == nullptr);
+    if (!next->isRunning()) next->onEnter();
+}
+
+// --- the loop ------------------------------------------------------------------------------
+
+void Director::mainLoop(float dt) {
+    if (ended_) return;
+    inMainLoop_ = true;
+    deltaTime_ = dt;
+    ++totalFrames_;
+    totalTime_ += dt;
+    if (!paused_) {
+        scheduler_.update(dt);
+        actionManager_.update(dt);
+    }
+    if (next_) enterNextScene();
+    drawScene();
+    AutoreleasePool::shared().drain();
+    if (displayStats_) logStats();
+    inMainLoop_ = false;
+    if (endRequested_) {
+        purge();
+        ended_ = true;
+    }
+}
+
+void Director::stepFrames(int frames) {
+    for (int i = 0; i < frames && !ended_; ++i) mainLoop(kFixedFrameStep);
+}
+
+void Director::drawScene() {
+    Renderer& r = renderer();
+    r.beginFrame();
+    r.clear(Color4F(0.0f, 0.0f, 0.0f, 1.0f));
+    if (running_) running_->visit(r, AffineTransform::identity());
+    r.endFrame();
+}
+
+void Director::logStats() {
+    ++statsFrames_;
+    if (totalTime_ - statsTime_ < 1.0) return;
+    RenderStats stats = renderer().lastFrameStats();
+    logMessage(LogLevel::Info, "tide", "stats: %.1f fps, %zu draw calls, %zu quads",
+               static_cast<double>(statsFrames_) / (totalTime_ - statsTime_), stats.drawCalls, stats.quads);
+    statsTime_ = totalTime_;
+    statsFrames_ = 0;
+}
+
+void Director::pause() { paused_ = true; }
+
+void Director::resume() { paused_ = false; }
+
+void Director::setAnimationInterval(float seconds) {
+    if (!(seconds > 0.0f)) {
+        TIDE_LOG_ERROR("director: animation interval %g refused", static_cast<double>(seconds));
+        return;
+    }
+    animationInterval_ = seconds;
+}
+
+// --- window and design space ---------------------------------------------------------------
+
+void Director::setView(View* view) {
+    view_ = view;
+    if (view) view->setFrameSize(view->getFrameSize());
+}
+
+Size Director::getFrameSize() const { return view_ ? view_->getFrameSize() : designSize_; }
+
+void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
+    if (!(width > 0.0f && height > 0.0f)) {
+        TIDE_LOG_ERROR("director: design resolution %gx%g refused", static_cast<double>(width),
+                       static_cast<double>(height));
+        return;
+    }
+    designSize_ = Size(width, height);
+    designSizeSet_ = true;
+    renderer().setDesignSize(designSize_);
+}
+
+Size Director::getWinSize() const { return designSizeSet_ ? designSize_ : getFrameSize(); }
+
+void Director::setProjection(Projection projection) {
+    projection_ = projection;
+    renderer().setDesignSize(getWinSize());
+}
+
+Vec2 Director::convertToDesign(Vec2 viewPoint) const {
+    Size frame = getFrameSize();
+    Size win = getWinSize();
+    return {viewPoint.x * win.width / frame.width, win.height - viewPoint.y * win.height / frame.height};
+}
+
+// --- ending --------------------------------------------------------------------------------
+
+void Director::purge() {
+    if (inMainLoop_) {
+        end();
+        return;
+    }
+    RefPtr<Scene> running = std::move(running_);
+    next_ = nullptr;
+    eventDispatcher_.setSceneRoot(nullptr);
+    if (running) {
+        if (running->isRunning()) running->onExit();
+        running->cleanup();
+    }
+    running = nullptr;
+    scheduler_.unscheduleAll();
+    actionManager_.removeAllActions();
+    eventDispatcher_.removeAllEventListeners();
+    eventDispatcher_.setEnabled(true);
+    textureCache_.removeAllTextures();
+    textureCache_.setLoadObserver(nullptr);
+    sceneObserver_ = nullptr;
+    view_ = nullptr;
+    AutoreleasePool::shared().drain();
+
+    designSize_ = View::kDefaultFrameSize;
+    designSizeSet_ = false;
+    projection_ = Projection::ORTHOGRAPHIC_2D;
+    animationInterval_ = kFixedFrameStep;
+    paused_ = false;
+    displayStats_ = false;
+    endRequested_ = false;
+    ended_ = false;
+    deltaTime_ = 0.0f;
+    totalFrames_ = 0;
+    totalTime_ = 0.0;
+    statsTime_ = 0.0;
+    statsFrames_ = 0;
+}
+
+}  // namespace tide

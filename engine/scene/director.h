@@ -1,0 +1,145 @@
+// Director: runs the scenes and the frame loop.
+//
+// One frame, mainLoop(dt), does in order: (input has been dispatched by the platform before)
+// the scheduler and the actions, unless the director is paused; the pending scene change; the
+// drawing of the running scene through tide::renderer(); the draining of the autorelease pool.
+// Tests step the clock at a fixed 1/60 s with stepFrames(n).
+//
+// Screens see the design size (768 x 1024) as the window size. The physical frame, of any
+// size, shows the whole design area stretched to it in both directions (exact fit); points in
+// view coordinates (frame pixels, origin top left) convert to design units.
+//
+// Scene changes wait for the frame loop: the first scene enters, or a new one replaces the
+// running one, at the scene-change step of the next frame. A transition scene keeps both
+// scenes alive and running until it finishes; input is not delivered meanwhile.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "action/action_manager.h"
+#include "base/math.h"
+#include "base/ref.h"
+#include "input/event_dispatcher.h"
+#include "render/texture_cache.h"
+#include "scene/scheduler.h"
+
+namespace tide {
+
+class Node;
+class Scene;
+class View;
+
+enum class ResolutionPolicy { EXACT_FIT };
+enum class Projection { ORTHOGRAPHIC_2D };
+
+class Director {
+public:
+    // The fixed step of stepFrames.
+    static constexpr float kFixedFrameStep = 1.0f / 60.0f;
+    // Called with each scene handed to runWithScene or replaceScene.
+    using SceneObserver = std::function<void(Scene*)>;
+
+    static Director* getInstance();
+
+    // --- scenes ----------------------------------------------------------------------------
+    void runWithScene(Scene* scene);
+    // Replaces the running scene (a transition scene wrapping the incoming one gives a
+    // transition). With no scene running yet it behaves as runWithScene.
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return running_.get(); }
+    // Called by a transition when it is done: its incoming scene takes over at the next
+    // scene-change step (not reported to the scene observer, which saw it already).
+    void completeTransition(Scene* incoming);
+    void setSceneObserver(SceneObserver observer) { sceneObserver_ = std::move(observer); }
+
+    // --- the loop --------------------------------------------------------------------------
+    void mainLoop(float dt);
+    void stepFrames(int frames);
+    // Holds the scheduler and the actions; drawing and input go on.
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+    void setAnimationInterval(float seconds);
+    float getAnimationInterval() const { return animationInterval_; }
+    float getDeltaTime() const { return deltaTime_; }
+    uint64_t getTotalFrames() const { return totalFrames_; }
+    // Simulated time: the sum of every frame's dt.
+    double getTotalTime() const { return totalTime_; }
+
+    // With statistics on, a line with the frame rate, draw calls and quads is logged once a
+    // second of simulated time.
+    void setDisplayStats(bool display) { displayStats_ = display; }
+    bool isDisplayStats() const { return displayStats_; }
+
+    // --- window and design space -----------------------------------------------------------
+    // The view the platform made for its window (or headless surface); null until one is set.
+    View* getView() const { return view_.get(); }
+    void setView(View* view);
+    // The frame size in pixels: the view's, or the design size when there is no view.
+    Size getFrameSize() const;
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    // The design size once set; the frame size before.
+    Size getWinSize() const;
+    Size getVisibleSize() const { return getWinSize(); }
+    Vec2 getVisibleOrigin() const { return {}; }
+    void setProjection(Projection projection);
+    Projection getProjection() const { return projection_; }
+    // View coordinates (frame pixels, origin top left, y down) to design units.
+    Vec2 convertToDesign(Vec2 viewPoint) const;
+
+    // --- services --------------------------------------------------------------------------
+    Scheduler& getScheduler() { return scheduler_; }
+    ActionManager& getActionManager() { return actionManager_; }
+    EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
+    TextureCache& getTextureCache() { return textureCache_; }
+
+    // --- ending ----------------------------------------------------------------------------
+    // Asks for the end: the current frame finishes, then everything is torn down and
+    // hasEnded() tells the platform to stop its loop.
+    void end() { endRequested_ = true; }
+    bool hasEnded() const { return ended_; }
+    // Tears everything down now (not from inside the frame loop): the running and pending
+    // scenes leave and are released, every callback, action, listener and texture goes, the
+    // autorelease pool is drained and the settings return to their defaults.
+    void purge();
+
+private:
+    Director();
+
+    void enterNextScene();
+    void drawScene();
+    void logStats();
+    void applyFrameSize();
+
+    Scheduler scheduler_;
+    ActionManager actionManager_;
+    EventDispatcher eventDispatcher_;
+    TextureCache textureCache_;
+
+    RefPtr<Scene> running_;
+    RefPtr<Scene> next_;
+    RefPtr<View> view_;
+    SceneObserver sceneObserver_;
+
+    Size designSize_;
+    bool designSizeSet_ = false;
+    Projection projection_ = Projection::ORTHOGRAPHIC_2D;
+    float animationInterval_ = kFixedFrameStep;
+    bool paused_ = false;
+    bool displayStats_ = false;
+    bool inMainLoop_ = false;
+    bool endRequested_ = false;
+    bool ended_ = false;
+    float deltaTime_ = 0.0f;
+    uint64_t totalFrames_ = 0;
+    double totalTime_ = 0.0;
+    double statsTime_ = 0.0;
+    uint64_t statsFrames_ = 0;
+};
+
+// Gives `node` the window's size, a centred anchor and its origin on its position: the
+// geometry of scenes, layers and menus.
+void fillWindow(Node& node);
+
+}  // namespace tide

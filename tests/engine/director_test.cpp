@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "action/composite_actions.h"
+#include "action/instant_actions.h"
+#include "action/motion_actions.h"
+#include "engine_fixture.h"
+#include "platform/view.h"
+#include "scene/director.h"
+#include "scene/layer.h"
+#include "scene/scene.h"
+
+namespace tide {
+namespace {
+
+class DirectorTest : public testing::EngineTest {};
+
+class Counted : public Ref {
+public:
+    explicit Counted(bool* freed) : freed_(freed) {}
+    ~Counted() override { *freed_ = true; }
+
+private:
+    bool* freed_;
+};
+
+TEST_F(DirectorTest, AutoreleasedObjectsLiveUntilTheEndOfTheNextFrame) {
+    bool freed = false;
+    autoreleased(new Counted(&freed));
+    EXPECT_FALSE(freed);
+    bool freedInFrame = true;
+    Scene* scene = Scene::create();
+    scene->schedule([&](float) { freedInFrame = freed; }, "look");
+    director.runWithScene(scene);
+    director.stepFrames(1);
+    EXPECT_TRUE(freed);
+    director.stepFrames(1);
+    EXPECT_TRUE(freedInFrame);  // seen freed only in the frame after
+}
+
+TEST_F(DirectorTest, SceneChangesWaitForTheFrameAndTheOldSceneLeaves) {
+    std::vector<Scene*> handed;
+    director.setSceneObserver([&](Scene* s) { handed.push_back(s); });
+    Scene* first = Scene::create();
+    director.runWithScene(first);
+    EXPECT_EQ(director.getRunningScene(), nullptr);
+    director.stepFrames(1);
+    EXPECT_EQ(director.getRunningScene(), first);
+    EXPECT_TRUE(first->isRunning());
+
+    first->runAction(DelayTime::create(5));
+    RefPtr<Scene> watch(first);
+    Scene* second = Scene::create();
+    director.replaceScene(second);
+    director.stepFrames(1);
+    EXPECT_EQ(director.getRunningScene(), second);
+    EXPECT_FALSE(first->isRunning());
+    EXPECT_EQ(first->getNumberOfRunningActions(), 0u);  // cleaned up
+    EXPECT_EQ(first->getReferenceCount(), 1u);          // only the watcher holds it
+    EXPECT_EQ(handed, (std::vector<Scene*>{first, second}));
+}
+
+TEST_F(DirectorTest, PausingHoldsTimeButKeepsDrawing) {
+    Scene* scene = runScene();
+    int ticks = 0;
+    scene->schedule([&](float) { ++ticks; }, "tick");
+    Node* mover = Node::create();
+    scene->addChild(mover);
+    mover->runAction(MoveBy::create(1.0f, {60, 0}));
+    director.stepFrames(10);
+    director.pause();
+    director.stepFrames(30);
+    EXPECT_EQ(ticks, 10);
+    EXPECT_NEAR(mover->getPositionX(), 10.0f, 1e-3f);
+    EXPECT_EQ(director.getTotalFrames(), 41u);  // frames, and so drawing, go on
+    director.resume();
+    director.stepFrames(50);
+    EXPECT_EQ(ticks, 60);
+    EXPECT_NEAR(mover->getPositionX(), 60.0f, 1e-3f);
+    EXPECT_NEAR(director.getTotalTime(), 91.0 / 60.0, 1e-5);
+}
+
+TEST_F(DirectorTest, TheDesignSizeIsTheWindowAndAnyFrameStretchesOntoIt) {
+    director.setView(View::create("test", {1536, 1024}));
+    EXPECT_EQ(director.getWinSize(), (Size{1536, 1024}));  // before the design size: the frame
+    director.setDesignResolutionSize(768, 1024, ResolutionPolicy::EXACT_FIT);
+    EXPECT_EQ(director.getWinSize(), (Size{768, 1024}));
+    EXPECT_EQ(director.getFrameSize(), (Size{1536, 1024}));
+    // Exact fit: x halves, y flips, nothing is cropped.
+    EXPECT_EQ(director.convertToDesign({0, 0}), (Vec2{0, 1024}));
+    EXPECT_EQ(director.convertToDesign({1536, 1024}), (Vec2{768, 0}));
+    EXPECT_EQ(director.convertToDesign({300, 256}), (Vec2{150, 768}));
+    EXPECT_EQ(Layer::create()->getContentSize(), (Size{768, 1024}));
+}
+
+TEST_F(DirectorTest, BadSettingsAreRefusedAndLogged) {
+    testing::LogCapture logs;
+    director.setAnimationInterval(0);
+    director.setDesignResolutionSize(0, 1024, ResolutionPolicy::EXACT_FIT);
+    director.replaceScene(nullptr);
+    EXPECT_FLOAT_EQ(director.getAnimationInterval(), 1.0f / 60.0f);
+    EXPECT_EQ(director.getWinSize(), (Size{768, 1024}));
+    EXPECT_EQ(logs.lines.size(), 3u);
+}
+
+TEST_F(DirectorTest, EndFinishesTheFrameThenTearsDown) {
+    Scene* scene = runScene();
+    scene->scheduleOnce([&](float) { director.end(); }, 0, "quit");
+    director.stepFrames(5);
+    EXPECT_TRUE(director.hasEnded());
+    EXPECT_EQ(director.getRunningScene(), nullptr);
+    EXPECT_EQ(director.getTotalFrames(), 0u);  // torn down after the second frame
+}
+
+}  // namespace
+}  // namespace tide
