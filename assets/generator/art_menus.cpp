@@ -8,6 +8,7 @@
 #include "draw.h"
 #include "languages.h"
 #include "mermaid.h"
+#include "props.h"
 #include "rng.h"
 #include "scenery.h"
 #include "stage.h"
@@ -63,65 +64,63 @@ void addMainMenu(Catalog& catalog) {
   menuButton(catalog, "Mainscrn_play .png", 514, 287, 176, palette::coral, Pictogram::Play);
 }
 
-// A level's picture button: a card with a scene of that level and its number on a shell badge.
+// A level's picture button: a wide card (the four sit 174 pixels apart on the squashed screen)
+// with the mermaid as that level shows her, the level's own tools, and its number on a shell.
 void drawLevelCard(cairo_t* cr, Point at, int level) {
-  const double w = 300, h = 230;
+  const double w = 304, h = 160;
   double x = at.x - w / 2, y = at.y - h / 2;
   const Color cards[] = {palette::shallowSea, palette::mint, palette::shellPink, palette::lavender};
   drawCard(cr, x, y, w, h, cards[level - 1]);
   withSaved(cr, [&] {
-    roundedRectPath(cr, x + 12, y + 12, w - 24, h - 30, 26);
+    roundedRectPath(cr, x + 10, y + 10, w - 20, h - 24, 22);
     cairo_clip(cr);
-    Rng rng{std::string_view("level card") };
+    Rng rng{std::string_view("level card")};
     for (int i = 0; i < 8; ++i) {
-      bubble(cr, x + rng.range(20, w - 20), y + rng.range(20, h - 30), rng.range(5, 12));
+      bubble(cr, x + rng.range(20, w - 20), y + rng.range(20, h - 30), rng.range(4, 10));
     }
-    const MermaidLook& look = everydayLook();
+    MermaidLook look = everydayLook();
+    Head head{x + 96, y + 78, 46};
     switch (level) {
-      case 1: {  // the salon: her hair, a comb and scissors
-        Head head{at.x - 30, at.y + 5, 58};
+      case 1:  // the salon: flowing hair, a comb and scissors
         drawMermaid(cr, head, look, Expression::Happy);
+        drawProp(cr, Prop::Comb, x + 215, y + 58, 70, palette::lavender);
+        drawProp(cr, Prop::Scissors, x + 230, y + 104, 62, palette::sea);
         break;
-      }
-      case 2: {  // the spa: a face mask and cucumbers on her eyes
-        Head head{at.x - 20, at.y + 10, 66};
+      case 2:  // the spa: cucumbers on her eyes, a towel and a jar of mask
         drawMermaid(cr, head, look, Expression::Happy);
         drawClosedEyes(cr, head, look);
         for (double side : {-1.0, 1.0}) {
-          cairo_arc(cr, head.cx + side * 0.4 * head.u, head.cy + 0.12 * head.u, 0.24 * head.u, 0,
-                    2 * M_PI);
-          fillShaded(cr, palette::seaweed, 3);
-          cairo_arc(cr, head.cx + side * 0.4 * head.u, head.cy + 0.12 * head.u, 0.17 * head.u, 0,
-                    2 * M_PI);
-          fillFlat(cr, palette::mint.lighter(0.4));
+          drawProp(cr, Prop::Cucumber, head.cx + side * 0.4 * head.u, head.cy + 0.12 * head.u,
+                   0.5 * head.u, palette::seaweed);
         }
+        drawProp(cr, Prop::Towel, x + 200, y + 62, 56, palette::coralPink);
+        drawProp(cr, Prop::Jar, x + 244, y + 104, 56, Color::hex(0x8fcf8a));
         break;
-      }
-      case 3: {  // the makeup studio: rosy cheeks and lipstick
-        Head head{at.x - 20, at.y + 10, 66};
-        MermaidLook made = look;
-        made.lips = palette::berry;
-        made.blush = palette::coralPink.withAlpha(0.8);
-        drawMermaid(cr, head, made, Expression::Happy);
-        break;
-      }
-      default: {  // the wardrobe: all of her, in a crown
-        Head head{at.x - 10, at.y - 62, 22};
+      case 3:  // the studio: rosy cheeks, berry lips, a lipstick and a palette
+        look.lips = palette::berry;
+        look.blush = palette::coralPink.withAlpha(0.8);
         drawMermaid(cr, head, look, Expression::Happy);
-        starPath(cr, head.cx, head.cy - 1.3 * head.u, 14, 7, 5);
+        drawProp(cr, Prop::Lipstick, x + 212, y + 80, 72, palette::berry);
+        drawProp(cr, Prop::Palette, x + 250, y + 95, 60, palette::lavender);
+        break;
+      default: {  // the wardrobe: all of her in a crown, and a hanger
+        Head figure{x + 96, y + 34, 15};
+        drawMermaid(cr, figure, look, Expression::Happy);
+        starPath(cr, figure.cx, figure.cy - 1.35 * figure.u, 10, 5, 5);
         fillShaded(cr, palette::sunshine, 2.5);
+        drawProp(cr, Prop::Hanger, x + 220, y + 70, 70, palette::coral);
+        drawProp(cr, Prop::Scissors, x + 214, y + 110, 40, palette::gold);
         break;
       }
     }
   });
-  // the level's number on a shell badge in the corner
-  shellPath(cr, x + w - 44, y + 46, 64);
+  shellPath(cr, x + w - 34, y + 34, 52);
   fillShaded(cr, palette::sunshine, 3.5);
   TextStyle number;
-  number.size = 34;
+  number.size = 28;
   number.fill = palette::white;
   number.outlineWidth = 3;
-  drawText(cr, std::to_string(level), x + w - 44, y + 50, number);
+  drawText(cr, std::to_string(level), x + w - 34, y + 37, number);
 }
 
 void addLevelSelection(Catalog& catalog) {
@@ -138,8 +137,8 @@ void addLevelSelection(Catalog& catalog) {
   const Point positions[] = {{208, 603}, {562, 603}, {208, 354}, {562, 354}};
   for (int level = 1; level <= 4; ++level) {
     Placement where = inMenu(positions[level - 1].x, positions[level - 1].y);
-    catalog.image(numbered("Level_%d.png", level), 310, 350,
-                  cutOut(310, 350, where, [level](cairo_t* cr, Point at) {
+    catalog.image(numbered("Level_%d.png", level), 314, 240,
+                  cutOut(314, 240, where, [level](cairo_t* cr, Point at) {
                     drawLevelCard(cr, at, level);
                   }));
   }

@@ -30,6 +30,7 @@ PangoLayout* makeLayout(cairo_t* cr, std::string_view text, const TextStyle& sty
   pango_font_description_free(font);
   pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
   pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+
   return layout;
 }
 
@@ -56,12 +57,34 @@ void drawText(cairo_t* cr, std::string_view text, double cx, double cy, TextStyl
     double room = maxWidth - style.outlineWidth;
     if (box.width > room && box.width > 0) style.size *= room / box.width;
   }
+  // Pango spaces glyphs wrongly under a stretched transform (Devanagari and Arabic fall apart),
+  // so the text is shaped under an even scale and only its outline is stretched afterwards.
+  cairo_save(cr);
+  cairo_matrix_t stretched;
+  cairo_get_matrix(cr, &stretched);
+  double across = std::hypot(stretched.xx, stretched.yx);
+  double down = std::hypot(stretched.xy, stretched.yy);
+  double x = cx, y = cy;
+  cairo_user_to_device(cr, &x, &y);
+  cairo_identity_matrix(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, across, across);
+
   PangoLayout* layout = makeLayout(cr, text, style);
   PangoRectangle ink;
   inkBox(layout, ink);
-  cairo_save(cr);
-  cairo_move_to(cr, cx - ink.x - ink.width / 2.0, cy - ink.y - ink.height / 2.0);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -ink.x - ink.width / 2.0, -ink.y - ink.height / 2.0);
   pango_cairo_layout_path(cr, layout);
+  g_object_unref(layout);
+  cairo_path_t* outline = cairo_copy_path(cr);
+  cairo_new_path(cr);
+  cairo_identity_matrix(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, across, down);
+  cairo_append_path(cr, outline);
+  cairo_path_destroy(outline);
+
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   if (style.outlineWidth > 0) {
     cairo_set_line_width(cr, style.outlineWidth * 2);
@@ -69,7 +92,7 @@ void drawText(cairo_t* cr, std::string_view text, double cx, double cy, TextStyl
     cairo_stroke_preserve(cr);
   }
   if (style.gradient) {
-    double top = cy - ink.height / 2.0, bottom = cy + ink.height / 2.0;
+    double top = -ink.height / 2.0, bottom = ink.height / 2.0;
     cairo_pattern_t* shade = cairo_pattern_create_linear(0, top, 0, bottom);
     cairo_pattern_add_color_stop_rgba(shade, 0, style.fill.r, style.fill.g, style.fill.b,
                                       style.fill.a);
@@ -83,7 +106,6 @@ void drawText(cairo_t* cr, std::string_view text, double cx, double cy, TextStyl
     cairo_fill(cr);
   }
   cairo_restore(cr);
-  g_object_unref(layout);
 }
 
 }  // namespace assets
