@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kLargestFrame = 16384;
 
+bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+
 using ValueReader = std::function<std::string(PlayerOptions&, const std::string& value)>;
 
 struct Option {
@@ -34,9 +36,9 @@ std::string readFrame(PlayerOptions& options, const std::string& value) {
 }
 
 std::string readLanguage(PlayerOptions& options, const std::string& value) {
-    bool letters = !value.empty() && value.size() <= 8;
-    for (char c : value) letters = letters && std::isalpha(static_cast<unsigned char>(c));
-    if (!letters) return "--device-language wants a language code such as en or de, not \"" + value + "\"";
+    if (value.size() != 2 || !isLetter(value[0]) || !isLetter(value[1])) {
+        return "--device-language wants a two-letter language code such as en or de, not \"" + value + "\"";
+    }
     options.deviceLanguage = value;
     return {};
 }
@@ -147,12 +149,11 @@ std::string usageText() {
 }
 
 std::string localeLanguage(const std::string& locale) {
-    std::size_t length = 0;
-    while (length < locale.size() && std::isalpha(static_cast<unsigned char>(locale[length]))) ++length;
-    std::string language = locale.substr(0, length);
-    if (language.size() < 2 || language.size() > 3) return "en";  // also "C" and "POSIX"
-    for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return language;
+    bool twoLetters = locale.size() >= 2 && isLetter(locale[0]) && isLetter(locale[1]) &&
+                      (locale.size() == 2 || !isLetter(locale[2]));
+    if (!twoLetters) return "en";  // also "C" and "POSIX"
+    return {static_cast<char>(std::tolower(static_cast<unsigned char>(locale[0]))),
+            static_cast<char>(std::tolower(static_cast<unsigned char>(locale[1])))};
 }
 
 }  // namespace player

@@ -35,7 +35,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 std::string usageText();
 
 // The two-letter language of a locale name such as "de_DE.UTF-8"; "en" for "C", "POSIX",
-// an empty name or one that does not start with a language code.
+// an empty name or one that does not start with a two-letter language code.
 std::string localeLanguage(const std::string& locale);
 
 }  // namespace player

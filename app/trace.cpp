@@ -1,16 +1,19 @@
 #include "trace.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 #include "json_text.h"
 
 namespace player {
 
+// Frame times are sums of 1/60 s steps; to the microsecond they read as what they are (1.5,
+// not 1.4999999999999998).
 TraceLine::TraceLine(Trace* trace, double time, std::string_view event) : trace_(trace) {
     if (!trace_) return;
     json_ = "{\"t\":";
-    appendJsonNumber(json_, time);
+    appendJsonNumber(json_, std::round(time * 1e6) / 1e6);
     key("ev");
     appendJsonString(json_, event);
 }

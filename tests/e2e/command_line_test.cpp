@@ -58,7 +58,8 @@ TEST(CommandLine, BadOptionsSayWhatIsWrong) {
         {{"--frames", "0"}, "--frames wants a number of frames of 1 or more, not \"0\""},
         {{"--seconds", "0"}, "--seconds wants a time in seconds above 0, not \"0\""},
         {{"--seconds", "soon"}, "--seconds wants a time in seconds above 0, not \"soon\""},
-        {{"--device-language", "d-e"}, "--device-language wants a language code such as en or de, not \"d-e\""},
+        {{"--device-language", "d-e"}, "--device-language wants a two-letter language code such as en or de, not \"d-e\""},
+        {{"--device-language", "deu"}, "--device-language wants a two-letter language code such as en or de, not \"deu\""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parseCommandLine(c.arguments).error, c.error) << c.arguments.front();
@@ -72,7 +73,7 @@ TEST(CommandLine, LanguageOfTheDesktopLocale) {
     };
     const Case cases[] = {
         {"de_DE.UTF-8", "de"}, {"fr", "fr"}, {"pt_BR", "pt"}, {"C", "en"},
-        {"POSIX", "en"},       {"", "en"},   {"C.UTF-8", "en"}, {"EN_us", "en"},
+        {"POSIX", "en"},       {"", "en"},   {"C.UTF-8", "en"}, {"EN_us", "en"}, {"fil_PH", "en"},
     };
     for (const Case& c : cases) EXPECT_EQ(localeLanguage(c.locale), c.language) << c.locale;
 }

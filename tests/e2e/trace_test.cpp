@@ -67,7 +67,7 @@ TEST(Trace, WritesOneObjectALineWithTheSimulatedTime) {
     std::unique_ptr<Trace> trace = Trace::open(folder / "trace.jsonl", error);
     ASSERT_TRUE(trace) << error;
     trace->event("scene").text("name", "Main_screen");
-    trace->setTime(1.5);
+    trace->setTime(90 * (1.0 / 60.0) + 1e-12);
     trace->event("host").text("method", "call_multilang").texts("args", {"13"});
     trace->event("effect").text("file", "a\"b.mp3").number("id", 7).flag("loop", true);
     EXPECT_EQ(linesOf(folder / "trace.jsonl"),

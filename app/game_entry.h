@@ -1,0 +1,28 @@
+// Where the player meets the game: the one place that makes the application object, and what
+// the player offers the game to talk to the host through.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host_callbacks.h"
+#include "platform/application.h"
+
+namespace player {
+
+struct GameConnection {
+    // The game connects the callbacks it answers ("ScaleMyView", "getMountFilePath", ...);
+    // a script's `host NAME ARG` lines arrive there.
+    HostCallbacks& hostCallbacks;
+    // The desktop host calls this for each call the game makes to the host, with the method
+    // name as the host sees it and its arguments; it becomes a "host" line of the trace.
+    std::function<void(const std::string& method, const std::vector<std::string>& arguments)> reportHostCall;
+};
+
+// Makes the application the player runs. Until the game's own exists, that is a small demo
+// of the engine.
+std::unique_ptr<tide::Application> createApplication(GameConnection& connection);
+
+}  // namespace player

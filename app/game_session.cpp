@@ -1,0 +1,147 @@
+#include "game_session.h"
+
+#include <filesystem>
+
+#include "base/log.h"
+#include "base/random.h"
+#include "engine_trace.h"
+#include "game_entry.h"
+#include "input/keyboard_listener.h"
+#include "input/touch.h"
+#include "platform/view.h"
+#include "scene/director.h"
+
+namespace player {
+
+namespace {
+
+constexpr double kTimeTolerance = 1e-9;
+
+tide::TouchPhase phaseOf(TouchStep step) {
+    switch (step) {
+        case TouchStep::Down: return tide::TouchPhase::Began;
+        case TouchStep::Move: return tide::TouchPhase::Moved;
+        case TouchStep::Up: return tide::TouchPhase::Ended;
+    }
+    return tide::TouchPhase::Cancelled;
+}
+
+const char* nameOf(TouchStep step) {
+    switch (step) {
+        case TouchStep::Down: return "down";
+        case TouchStep::Move: return "move";
+        case TouchStep::Up: return "up";
+    }
+    return "?";
+}
+
+// Screenshot names in a script are taken from where the player was started, like any file
+// name given on its command line.
+std::string fullPathOf(const std::string& file) {
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::absolute(file, error);
+    return error ? file : path.lexically_normal().string();
+}
+
+}  // namespace
+
+GameSession::GameSession(Trace& trace, SessionSetup setup) : trace_(trace), setup_(std::move(setup)) {
+    if (setup_.script) script_.emplace(*setup_.script);
+    traceEngine(trace_);
+}
+
+GameSession::~GameSession() {
+    tide::Director::getInstance()->purge();
+    lifecycle_.reset();
+    application_.reset();
+    stopTracingEngine();
+}
+
+bool GameSession::launch() {
+    tide::seedRandom(setup_.seed);
+    tide::logMessage(tide::LogLevel::Info, "player", "random seed %llu (--seed %llu plays the same again)",
+                     static_cast<unsigned long long>(setup_.seed), static_cast<unsigned long long>(setup_.seed));
+    tide::Director& director = *tide::Director::getInstance();
+    view_ = tide::View::create("Shellora", setup_.frameSize);
+    director.setView(view_);
+
+    GameConnection connection{hostCallbacks_, [this](const std::string& method, const std::vector<std::string>& args) {
+                                  trace_.event("host").text("method", method).texts("args", args);
+                              }};
+    application_ = createApplication(connection);
+    application_->setCurrentLanguageCode(setup_.deviceLanguage);
+    lifecycle_ = std::make_unique<Lifecycle>(*application_, trace_);
+    if (!application_->applicationDidFinishLaunching()) {
+        tide::logMessage(tide::LogLevel::Error, "player", "the game did not start");
+        return false;
+    }
+    return true;
+}
+
+void GameSession::playFrame(double dt) {
+    trace_.setTime(now_);
+    if (script_) script_->runDue(now_, *this);
+    tide::Director::getInstance()->mainLoop(static_cast<float>(dt));
+    saveScreenshots();
+    ++framesPlayed_;
+    lastFrameAt_ = now_;
+    now_ += dt;
+    trace_.setTime(now_);
+}
+
+bool GameSession::isOver() const {
+    if (quitting_ || closed_ || tide::Director::getInstance()->hasEnded()) return true;
+    if (script_ && script_->finished()) return true;
+    if (setup_.frames && framesPlayed_ >= *setup_.frames) return true;
+    return setup_.seconds && framesPlayed_ > 0 && lastFrameAt_ + kTimeTolerance >= *setup_.seconds;
+}
+
+void GameSession::resizeFrame(tide::Size pixels) {
+    if (view_) view_->setFrameSize(pixels);
+}
+
+void GameSession::touchInFrame(TouchStep step, tide::Vec2 pixel) {
+    touch(step, tide::Director::getInstance()->convertToDesign(pixel));
+}
+
+void GameSession::touch(TouchStep step, tide::Vec2 at) {
+    if ((step == TouchStep::Down) == touching_) {
+        tide::logMessage(tide::LogLevel::Warning, "player", "touch %s at (%g, %g) %s; ignored", nameOf(step),
+                         static_cast<double>(at.x), static_cast<double>(at.y),
+                         touching_ ? "while a touch is down" : "with no touch down");
+        return;
+    }
+    touching_ = step != TouchStep::Up;
+    trace_.event("touch").text("phase", nameOf(step)).number("x", at.x).number("y", at.y);
+    tide::Director::getInstance()->getEventDispatcher().dispatchTouch(phaseOf(step), 0, at);
+}
+
+void GameSession::backKey() {
+    trace_.event("key").text("key", "back");
+    tide::EventDispatcher& events = tide::Director::getInstance()->getEventDispatcher();
+    events.dispatchKey(tide::KeyCode::BACK, true);
+    events.dispatchKey(tide::KeyCode::BACK, false);
+}
+
+void GameSession::enterBackground() { lifecycle_->enterBackground(); }
+
+void GameSession::enterForeground() { lifecycle_->enterForeground(); }
+
+void GameSession::hostCallback(const std::string& name, const std::string& argument) {
+    trace_.event("host-callback").text("name", name).text("argument", argument);
+    hostCallbacks_.deliver(name, argument);
+}
+
+void GameSession::screenshot(const std::string& file) { screenshots_.push_back(file); }
+
+void GameSession::saveScreenshots() {
+    for (const std::string& file : screenshots_) {
+        if (!setup_.saveFrame(fullPathOf(file))) {
+            tide::logMessage(tide::LogLevel::Error, "player", "screenshot \"%s\" was not saved", file.c_str());
+            ++failures_;
+        }
+    }
+    screenshots_.clear();
+}
+
+}  // namespace player

@@ -1,0 +1,30 @@
+#include "headless_loop.h"
+
+#include "backends/egl_headless_context.h"
+#include "base/log.h"
+#include "frame_step.h"
+#include "player_services.h"
+
+namespace player {
+
+int runHeadless(const PlayerOptions& options, SessionSetup session, Trace& trace) {
+    PlayerServices services(options.dataFolder, options.assetFolder, "dummy", trace);
+    int width = options.frameWidth.value_or(768);
+    int height = options.frameHeight.value_or(1024);
+    std::string error;
+    std::unique_ptr<tide::EglHeadlessContext> context = tide::EglHeadlessContext::create(width, height, error);
+    if (!context) {
+        tide::logMessage(tide::LogLevel::Error, "player", "cannot draw headless: %s", error.c_str());
+        return 1;
+    }
+    services.useRenderer(context->renderer());
+
+    session.frameSize = {static_cast<float>(width), static_cast<float>(height)};
+    session.saveFrame = [&context](const std::string& path) { return context->saveFrame(path); };
+    GameSession game(trace, std::move(session));
+    if (!game.launch()) return 1;
+    while (!game.isOver()) game.playFrame(kFrameStep);
+    return game.exitStatus();
+}
+
+}  // namespace player

@@ -1,0 +1,40 @@
+#include "player_services.h"
+
+#include "base/log.h"
+#include "platform/services.h"
+
+namespace player {
+
+namespace {
+
+std::vector<std::string> searchPathsFor(const std::string& assetFolder) {
+    return {assetFolder.empty() ? tide::programAssetFolder() : assetFolder};
+}
+
+}  // namespace
+
+PlayerServices::PlayerServices(const std::string& dataFolder, const std::string& assetFolder,
+                               const std::string& audioDriver, Trace& trace)
+    : disk_(dataFolder.empty() ? tide::userDataFolder("shellora") : dataFolder, searchPathsFor(assetFolder)),
+      files_(disk_, trace),
+      settings_(files_),
+      audio_(openAudio(audioDriver), trace) {
+    tide::installServices({.files = &files_,
+                           .settings = &settings_,
+                           .audio = &audio_,
+                           .messageBox = &messageBox_,
+                           .images = &images_});
+}
+
+PlayerServices::~PlayerServices() { tide::resetServices(); }
+
+tide::AudioEngine& PlayerServices::openAudio(const std::string& driver) {
+    mixer_ = tide::SdlMixerAudioEngine::open(driver);
+    if (mixer_) return *mixer_;
+    tide::logMessage(tide::LogLevel::Warning, "player", "no audio device; the game plays silently");
+    return silence_;
+}
+
+void PlayerServices::useRenderer(tide::Renderer& renderer) { tide::installServices({.renderer = &renderer}); }
+
+}  // namespace player

@@ -1,0 +1,240 @@
+// Whole runs of `shellora --headless --script`, checked from outside through the trace, the
+// screenshots and the exit status.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "backends/png_jpeg_codec.h"
+#include "engine/temp_folder.h"
+#include "player_process.h"
+
+namespace player {
+namespace {
+
+using nlohmann::json;
+
+std::string readWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Every line of the trace, each of which must be a JSON object with a time and an event.
+std::vector<json> readTrace(const std::string& path) {
+    std::vector<json> events;
+    std::ifstream in(path);
+    double last = 0.0;
+    for (std::string line; std::getline(in, line);) {
+        json event = json::parse(line, nullptr, false);
+        EXPECT_TRUE(event.is_object()) << line;
+        if (!event.is_object()) continue;
+        EXPECT_TRUE(event["t"].is_number() && event["ev"].is_string()) << line;
+        EXPECT_GE(event["t"].get<double>(), last) << "time went back: " << line;
+        last = event["t"].get<double>();
+        events.push_back(event);
+    }
+    return events;
+}
+
+std::vector<json> eventsNamed(const std::vector<json>& events, const std::string& name) {
+    std::vector<json> found;
+    for (const json& event : events) {
+        if (event["ev"] == name) found.push_back(event);
+    }
+    return found;
+}
+
+std::vector<std::string> baseArguments(const tide::TempFolder& folder) {
+    std::vector<std::string> arguments = {"--headless", "--data", folder / "data", "--seed", "7",
+                                          "--device-language", "de"};
+#ifdef SHELLORA_ASSET_DIR
+    arguments.insert(arguments.end(), {"--assets", SHELLORA_ASSET_DIR});
+#endif
+    return arguments;
+}
+
+PlayerRun playScript(const tide::TempFolder& folder, const std::string& script, std::vector<std::string> extra = {}) {
+    std::vector<std::string> arguments = baseArguments(folder);
+    arguments.insert(arguments.end(), {"--script", folder.write("script.txt", script), "--trace", folder / "trace.jsonl"});
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return runPlayerBinary(arguments, folder.path());
+}
+
+tide::Image decodePng(const std::string& path) {
+    tide::PngJpegCodec codec;
+    tide::Image image;
+    std::string error;
+    EXPECT_TRUE(codec.decode(readWhole(path), image, error)) << path << ": " << error;
+    return image;
+}
+
+std::size_t distinctColours(const tide::Image& image) {
+    std::set<uint32_t> colours;
+    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        colours.insert(uint32_t{image.rgba[i]} << 16 | uint32_t{image.rgba[i + 1]} << 8 | image.rgba[i + 2]);
+    }
+    return colours.size();
+}
+
+const char* kPlay =
+    "# a short play through the first screen\n"
+    "screenshot first.png\n"
+    "wait 0.5\n"
+    "tap 384 512\n"
+    "wait 0.5\n"
+    "drag 100 100 600 900 0.5 5   # five moves\n"
+    "key back\n"
+    "background\n"
+    "wait 0.25\n"
+    "foreground\n"
+    "host saveShareCallback\n"
+    "wait 1\n"
+    "screenshot \"last shot #2.png\"\n";
+
+// The play above, with its screenshots going to `folder`: the player takes relative names
+// from where it starts, which here is wherever the test runs.
+std::string playWithShotsIn(const tide::TempFolder& folder) {
+    std::string script = kPlay;
+    for (const char* name : {"first.png", "last shot #2.png"}) {
+        script.replace(script.find(name), std::string(name).size(), folder / name);
+    }
+    return script;
+}
+
+TEST(HeadlessRun, TracesTheInputAtItsSimulatedTimesAndSavesScreenshotsOfTheFrame) {
+    tide::TempFolder folder;
+    PlayerRun run = playScript(folder, playWithShotsIn(folder), {"--frame", "600x800"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    std::vector<json> events = readTrace(folder / "trace.jsonl");
+
+    std::vector<json> scenes = eventsNamed(events, "scene");
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_EQ(scenes.front()["t"], 0);
+    EXPECT_NE(scenes.front()["name"].get<std::string>(), "");
+
+    struct Touch {
+        double t;
+        const char* phase;
+        float x, y;
+    };
+    const Touch expected[] = {
+        {0.5, "down", 384, 512},       {0.516667, "up", 384, 512},    {1.016667, "down", 100, 100},
+        {1.116667, "move", 200, 260},  {1.216667, "move", 300, 420},  {1.316667, "move", 400, 580},
+        {1.416667, "move", 500, 740},  {1.516667, "move", 600, 900},  {1.516667, "up", 600, 900},
+    };
+    std::vector<json> touches = eventsNamed(events, "touch");
+    ASSERT_EQ(touches.size(), std::size(expected));
+    for (std::size_t i = 0; i < touches.size(); ++i) {
+        EXPECT_DOUBLE_EQ(touches[i]["t"].get<double>(), expected[i].t) << touches[i];
+        EXPECT_EQ(touches[i]["phase"], expected[i].phase) << touches[i];
+        EXPECT_FLOAT_EQ(touches[i]["x"].get<float>(), expected[i].x) << touches[i];
+        EXPECT_FLOAT_EQ(touches[i]["y"].get<float>(), expected[i].y) << touches[i];
+    }
+
+    auto at = [&](const std::string& name) {
+        std::vector<json> found = eventsNamed(events, name);
+        return found.empty() ? -1.0 : found.front()["t"].get<double>();
+    };
+    EXPECT_DOUBLE_EQ(at("key"), 1.516667);
+    EXPECT_DOUBLE_EQ(at("background"), 1.516667);
+    EXPECT_DOUBLE_EQ(at("foreground"), 1.766667);
+    ASSERT_EQ(eventsNamed(events, "host-callback").size(), 1u);
+    EXPECT_EQ(eventsNamed(events, "host-callback")[0]["name"], "saveShareCallback");
+
+    std::vector<std::string> saved;
+    for (const json& event : eventsNamed(events, "saved")) saved.push_back(event["path"]);
+    EXPECT_EQ(saved, (std::vector<std::string>{folder / "first.png", folder / "last shot #2.png"}));
+
+    tide::Image first = decodePng(folder / "first.png");
+    tide::Image last = decodePng(folder / "last shot #2.png");
+    for (const tide::Image* shot : {&first, &last}) {
+        EXPECT_EQ(shot->width, 600);
+        EXPECT_EQ(shot->height, 800);
+        EXPECT_GT(distinctColours(*shot), 50u) << "the frame shows no scene";
+    }
+    EXPECT_NE(first.rgba, last.rgba) << "nothing moved in two and a half seconds";
+}
+
+TEST(HeadlessRun, TheSameSeedPlaysTheSameRunAgain) {
+    tide::TempFolder one;
+    tide::TempFolder two;
+    for (const tide::TempFolder* folder : {&one, &two}) {
+        PlayerRun run = playScript(*folder, playWithShotsIn(*folder));
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+    }
+    auto traceWithoutFolder = [](const tide::TempFolder& folder) {
+        std::string text = readWhole(folder / "trace.jsonl");
+        for (std::size_t at; (at = text.find(folder.path())) != std::string::npos;) {
+            text.replace(at, folder.path().size(), "FOLDER");
+        }
+        return text;
+    };
+    EXPECT_EQ(traceWithoutFolder(one), traceWithoutFolder(two));
+    EXPECT_EQ(readWhole(one / "last shot #2.png"), readWhole(two / "last shot #2.png"));
+}
+
+TEST(HeadlessStop, TheRunEndsAtQuitAtTheEndOfTheScriptOrAtALimit) {
+    struct Case {
+        const char* name;
+        std::string script;
+        std::vector<std::string> extra;
+        std::vector<const char*> shot;
+        std::vector<const char*> notShot;
+    };
+    const Case cases[] = {
+        {"quit", "tap 10 10\nquit\nwait 1\nscreenshot {}never.png\n", {}, {}, {"never.png"}},
+        {"--frames", "wait 0.1\nscreenshot {}frame6.png\nwait 0.1\nscreenshot {}frame12.png\n", {"--frames", "7"},
+         {"frame6.png"}, {"frame12.png"}},
+        {"--seconds", "wait 0.5\nscreenshot {}half.png\nwait 0.1\nscreenshot {}later.png\n", {"--seconds", "0.5"},
+         {"half.png"}, {"later.png"}},
+    };
+    for (const Case& c : cases) {
+        tide::TempFolder folder;
+        std::string script = c.script;
+        for (std::size_t at; (at = script.find("{}")) != std::string::npos;) script.replace(at, 2, folder.path() + "/");
+        PlayerRun run = playScript(folder, script, c.extra);
+        EXPECT_EQ(run.exitCode, 0) << c.name << ": " << run.errors;
+        for (const char* name : c.shot) EXPECT_TRUE(std::filesystem::exists(folder / name)) << c.name << " " << name;
+        for (const char* name : c.notShot) EXPECT_FALSE(std::filesystem::exists(folder / name)) << c.name << " " << name;
+    }
+}
+
+TEST(HeadlessStop, BadInputStopsTheRunWithAReasonAndAFailingStatus) {
+    struct Case {
+        std::vector<std::string> arguments;  // "{}" stands for the test's folder
+        const char* script;                  // written to {}/script.txt when given
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, nullptr, 2, "unknown option \"--bogus\""},
+        {{"--headless"}, nullptr, 2, "--headless needs --script, --frames or --seconds"},
+        {{"--headless", "--script", "{}/missing.txt"}, nullptr, 2, "cannot read the script"},
+        {{"--headless", "--script", "{}/script.txt"}, "wait 1\ntap 1 2\nflip 3\n", 2,
+         "line 3: unknown command \"flip\""},
+        {{"--headless", "--frames", "2", "--trace", "{}/no/such/folder/trace.jsonl"}, nullptr, 2,
+         "cannot write the trace"},
+        {{"--headless", "--script", "{}/script.txt"}, "screenshot /no/such/folder/shot.png\n", 1,
+         "screenshot \"/no/such/folder/shot.png\" was not saved"},
+    };
+    for (const Case& c : cases) {
+        tide::TempFolder folder;
+        if (c.script) folder.write("script.txt", c.script);
+        std::vector<std::string> arguments = {"--data", folder / "data"};
+        for (std::string argument : c.arguments) {
+            if (std::size_t at = argument.find("{}"); at != std::string::npos) argument.replace(at, 2, folder.path());
+            arguments.push_back(argument);
+        }
+        PlayerRun run = runPlayerBinary(arguments, folder.path());
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.says << "\n" << run.errors;
+        EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
+    }
+}
+
+}  // namespace
+}  // namespace player

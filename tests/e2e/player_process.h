@@ -1,0 +1,55 @@
+// Runs the player binary as a separate process, the way a person or a CI job would, and
+// collects what it says on stderr and how it exits.
+#pragma once
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace player {
+
+struct PlayerRun {
+    int exitCode = -1;  // -1 when the player did not exit normally
+    std::string errors;  // what it wrote to stderr
+};
+
+// Runs `SHELLORA_PLAYER_BINARY arguments...` with stdout and stderr going to files in
+// `folder`. The arguments go to the program as they are: no shell sees them.
+inline PlayerRun runPlayerBinary(const std::vector<std::string>& arguments, const std::string& folder) {
+    std::string errorsFile = folder + "/stderr.txt";
+    std::string outputFile = folder + "/stdout.txt";
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+
+    std::vector<std::string> words{SHELLORA_PLAYER_BINARY};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    PlayerRun run;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    }
+    posix_spawn_file_actions_destroy(&files);
+    std::ifstream in(errorsFile);
+    std::ostringstream text;
+    text << in.rdbuf();
+    run.errors = text.str();
+    return run;
+}
+
+}  // namespace player
