@@ -12,7 +12,9 @@
 
 #include "backends/egl_headless_context.h"
 #include "base/math.h"
+#include "render/image_codec.h"
 #include "render/renderer.h"
+#include "render/textured_quad.h"
 
 namespace tide {
 
@@ -36,29 +38,26 @@ inline ::testing::AssertionResult pixelNear(const Rgba& actual, const Rgba& expe
 // design coordinates are.
 class Picture {
 public:
-    Picture(int width, int height) : width_(width), height_(height), rgba_(std::size_t(width) * height * 4) {}
-    uint8_t* data() { return rgba_.data(); }
-    int width() const { return width_; }
-    int height() const { return height_; }
+    Picture(int width, int height)
+        : image_{width, height, std::vector<uint8_t>(std::size_t(width) * height * 4)} {}
+    explicit Picture(Image image) : image_(std::move(image)) {}
+    uint8_t* data() { return image_.rgba.data(); }
+    int width() const { return image_.width; }
+    int height() const { return image_.height; }
+    const std::vector<uint8_t>& bytes() const { return image_.rgba; }
     Rgba at(int x, int yUp) const {
-        const uint8_t* p = &rgba_[(std::size_t(height_ - 1 - yUp) * width_ + x) * 4];
+        const uint8_t* p = &image_.rgba[(std::size_t(image_.height - 1 - yUp) * image_.width + x) * 4];
         return {p[0], p[1], p[2], p[3]};
     }
 
 private:
-    int width_;
-    int height_;
-    std::vector<uint8_t> rgba_;
+    Image image_;
 };
 
 // A rectangle's quad, moved by `transform`, with the whole texture on it.
 inline Quad quadFor(const Rect& rect, const AffineTransform& transform, Color4B color) {
-    auto corner = [&](float x, float y, float u, float v) {
-        Vec2 p = transform.apply(Vec2{x, y});
-        return Vertex{p.x, p.y, u, v, color};
-    };
-    return {corner(rect.getMinX(), rect.getMinY(), 0, 1), corner(rect.getMaxX(), rect.getMinY(), 1, 1),
-            corner(rect.getMinX(), rect.getMaxY(), 0, 0), corner(rect.getMaxX(), rect.getMaxY(), 1, 0)};
+    return makeQuad(AffineTransform::translation(rect.origin.x, rect.origin.y).followedBy(transform), rect.size,
+                    TextureCoords{}, color);
 }
 
 // Opens the headless context. EGL failing to start fails the test loudly: these tests are

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "log_capture.h"
+#include "particle_lists.h"
 #include "render/particle_config.h"
 
 namespace tide {
@@ -18,11 +19,6 @@ ValueMap fountain() {
     return {{"maxParticles", 50},       {"particleLifespan", 1.0}, {"emissionRate", 20.0},
             {"duration", 2.0},          {"angle", 90.0},           {"speed", 0.0},
             {"startParticleSize", 8.0}, {"emitterType", 0}};
-}
-
-ValueMap with(ValueMap map, const ValueMap& changes) {
-    for (const auto& [key, value] : changes) map[key] = value;
-    return map;
 }
 
 ParticleEmitter emitterFor(const ValueMap& map, uint64_t seed = 7) {

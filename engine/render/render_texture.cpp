@@ -1,0 +1,85 @@
+#include "render/render_texture.h"
+
+#include "base/log.h"
+#include "platform/file_lookup.h"
+#include "platform/file_path.h"
+#include "platform/services.h"
+#include "render/render_target_image.h"
+#include "render/texture2d.h"
+#include "scene/sprite.h"
+
+namespace tide {
+
+RenderTexture* RenderTexture::create(int width, int height) {
+    RenderTexture* texture = createInitialized<RenderTexture>();
+    texture->makePicture(width, height);
+    return texture;
+}
+
+void RenderTexture::makePicture(int width, int height) {
+    sprite_ = Sprite::create();
+    addChild(sprite_.get());
+    target_ = width > 0 && height > 0 ? renderer().createRenderTarget(width, height) : 0;
+    if (target_ == 0) {
+        TIDE_LOG_ERROR("render texture: cannot make a picture of %d x %d", width, height);
+        return;
+    }
+    width_ = width;
+    height_ = height;
+    // The target's rows run bottom first; the texture says so and the sprite turns it upright.
+    sprite_->setTexture(Texture2D::createWithRendererTexture(renderer().renderTargetTexture(target_), width,
+                                                             height, true,
+                                                             Texture2D::Ownership::OwnedByRenderTarget));
+}
+
+RenderTexture::~RenderTexture() {
+    if (depth_ > 0) {
+        TIDE_LOG_WARN("render texture: freed while drawing into it");
+        for (; depth_ > 0; --depth_) renderer().popTarget();
+    }
+    if (target_ != 0) renderer().deleteRenderTarget(target_);
+}
+
+void RenderTexture::begin() {
+    if (target_ == 0) return;
+    renderer().pushTarget(target_, Size(static_cast<float>(width_), static_cast<float>(height_)));
+    ++depth_;
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a) {
+    begin();
+    if (target_ != 0) renderer().clear(Color4F(r, g, b, a));
+}
+
+void RenderTexture::end() {
+    if (target_ == 0) return;
+    if (depth_ == 0) {
+        TIDE_LOG_WARN("render texture: end() without begin()");
+        return;
+    }
+    renderer().popTarget();
+    --depth_;
+}
+
+void RenderTexture::clear(float r, float g, float b, float a) {
+    beginWithClear(r, g, b, a);
+    end();
+}
+
+bool RenderTexture::saveToFile(const std::string& name, ImageFormat format) {
+    std::optional<std::string> plainName = containedRelativeName(name);
+    if (!plainName) {
+        TIDE_LOG_ERROR("render texture: refusing to save as \"%s\", which is no plain file name",
+                       name.c_str());
+        return false;
+    }
+    const std::string path = joinPath(files().writablePath(), *plainName);
+    if (target_ == 0) {
+        TIDE_LOG_ERROR("render texture: nothing to save as \"%s\" (the picture could not be made)",
+                       path.c_str());
+        return false;
+    }
+    return saveRenderTargetImage(renderer(), target_, width_, height_, format, path);
+}
+
+}  // namespace tide

@@ -1,0 +1,62 @@
+// RenderTexture: a node holding an offscreen picture that node trees are drawn into, shown by
+// a sprite child and savable as an image file.
+//
+// The picture is w x h pixels for w x h points (the design resolution has no content
+// scaling), transparent when made. Between begin() and end() every draw goes into it, placed
+// by a projection of its own size: a node at (x, y) lands on pixel (x, y) counted from the
+// picture's bottom left, so a window-sized picture captures exactly what the frame shows.
+// end() submits the drawing at once, so the picture is complete when it returns.
+//
+// The sprite shows the picture the right way up, centred on the node's position, drawn with
+// the normal alpha blend. Drawing into a picture with another blend function or colour mask
+// is the drawn nodes' business (the spa erases its snapshot with blend ZERO,
+// ONE_MINUS_SRC_ALPHA and an alpha-only mask).
+#pragma once
+
+#include <string>
+
+#include "base/ref.h"
+#include "render/image_codec.h"
+#include "render/renderer.h"
+#include "scene/node.h"
+
+namespace tide {
+
+class Sprite;
+
+class RenderTexture : public Node {
+public:
+    // A picture the device cannot make is logged; the node then shows nothing and saves nothing.
+    static RenderTexture* create(int width, int height);
+    RenderTexture() = default;
+
+    void begin();
+    void beginWithClear(float r, float g, float b, float a);
+    void end();
+    // Clears the picture now, outside begin()/end() as well as inside.
+    void clear(float r, float g, float b, float a);
+
+    Sprite* getSprite() const { return sprite_.get(); }
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+
+    // Writes the picture to `name` in the writable folder (files().writablePath()) as PNG
+    // with alpha or JPEG without, replacing the file in one step. Returns whether the file
+    // was written; a failure is logged with the file name. `name` is a plain relative name:
+    // one that climbs out of the writable folder is refused.
+    bool saveToFile(const std::string& name, ImageFormat format);
+
+protected:
+    ~RenderTexture() override;
+
+private:
+    void makePicture(int width, int height);
+
+    RenderTargetId target_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    int depth_ = 0;  // begin() calls not yet ended
+    RefPtr<Sprite> sprite_;
+};
+
+}  // namespace tide
