@@ -2,7 +2,7 @@
 //
 // Every action is stepped by elapsed time. An action started during frame k is first stepped
 // in frame k+1, with that frame's dt, and an action of duration d is done on the frame where
-// its accumulated time reaches d (within kTimeTolerance, so twelve steps of 1/60 s finish a
+// its accumulated time reaches d (see base/frame_time.h: twelve steps of 1/60 s finish a
 // 0.2 s action). When an action ends, by finishing or by being stopped, its stop() is called
 // exactly once; custom actions put their clean-up there.
 //
@@ -11,15 +11,12 @@
 // easing may take it outside), stop (calling the base last), clone and reverse.
 #pragma once
 
+#include "base/frame_time.h"
 #include "base/ref.h"
 
 namespace tide {
 
 class Node;
-
-// Accumulated times this close below a mark count as having reached it.
-inline constexpr double kTimeTolerance = 1e-4;
-inline bool hasReached(double time, double mark) { return time + kTimeTolerance >= mark; }
 
 class Action : public Ref {
 public:

@@ -82,7 +82,9 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 
 void ActionManager::removeAllActions() {
     std::vector<Node*> targets;
-    for (auto& [target, record] : byTarget_) targets.push_back(const_cast<Node*>(target));
+    for (auto& record : targets_) {
+        if (record->target) targets.push_back(record->target);
+    }
     for (Node* target : targets) removeAllActionsFromTarget(target);
 }
 

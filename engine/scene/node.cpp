@@ -160,9 +160,15 @@ void Node::addChild(Node* child, int z, int tag) {
         TIDE_LOG_ERROR("scene: addChild was given no node");
         return;
     }
-    if (child->parent_ || child == this) {
+    if (child->parent_) {
         TIDE_LOG_ERROR("scene: node (tag %d) already has a parent; not added again", child->tag_);
         return;
+    }
+    for (const Node* ancestor = this; ancestor; ancestor = ancestor->parent_) {
+        if (ancestor == child) {
+            TIDE_LOG_ERROR("scene: node (tag %d) cannot become its own descendant", child->tag_);
+            return;
+        }
     }
     children_.emplace_back(child);
     child->parent_ = this;
@@ -172,7 +178,7 @@ void Node::addChild(Node* child, int z, int tag) {
     childrenUnsorted_ = true;
     child->updateDisplayedOpacity(opacityForChildren());
     child->updateDisplayedColor(colorForChildren());
-    if (running_) child->onEnter();
+    if (running_ && !child->running_) child->onEnter();
 }
 
 void Node::detachChild(Node* child, bool cleanup) {

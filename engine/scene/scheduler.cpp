@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "action/action.h"
+#include "base/frame_time.h"
 
 namespace tide {
 

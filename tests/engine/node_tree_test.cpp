@@ -102,10 +102,13 @@ TEST_F(NodeTree, AddingANodeThatHasAParentIsRefusedAndLogged) {
     other->addChild(child);
     other->addChild(nullptr);
     root->addChild(root);
+    child->addChild(root);
     EXPECT_EQ(child->getParent(), root);
     EXPECT_EQ(other->getChildrenCount(), 0u);
     EXPECT_EQ(root->getChildrenCount(), 1u);
-    EXPECT_EQ(logs.count("already has a parent"), 2u);
+    EXPECT_EQ(child->getChildrenCount(), 0u);
+    EXPECT_EQ(logs.count("already has a parent"), 1u);
+    EXPECT_EQ(logs.count("its own descendant"), 2u);
 }
 
 TEST_F(NodeTree, EnterAndExitFollowTheRunningScene) {
