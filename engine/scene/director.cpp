@@ -1,5 +1,6 @@
 #include "scene/director.h"
 
+#include "base/frame_time.h"
 #include "base/log.h"
 #include "platform/services.h"
 #include "platform/view.h"
@@ -95,9 +96,15 @@ void Director::drawScene() {
     r.endFrame();
 }
 
+void Director::setDisplayStats(bool display) {
+    displayStats_ = display;
+    statsTime_ = totalTime_;
+    statsFrames_ = 0;
+}
+
 void Director::logStats() {
     ++statsFrames_;
-    if (totalTime_ - statsTime_ < 1.0) return;
+    if (!hasReached(totalTime_ - statsTime_, 1.0)) return;
     RenderStats stats = renderer().lastFrameStats();
     logMessage(LogLevel::Info, "tide", "stats: %.1f fps, %zu draw calls, %zu quads",
                static_cast<double>(statsFrames_) / (totalTime_ - statsTime_), stats.drawCalls, stats.quads);

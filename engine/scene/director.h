@@ -69,7 +69,7 @@ public:
 
     // With statistics on, a line with the frame rate, draw calls and quads is logged once a
     // second of simulated time.
-    void setDisplayStats(bool display) { displayStats_ = display; }
+    void setDisplayStats(bool display);
     bool isDisplayStats() const { return displayStats_; }
 
     // --- window and design space -----------------------------------------------------------

@@ -104,6 +104,16 @@ TEST_F(DirectorTest, BadSettingsAreRefusedAndLogged) {
     EXPECT_EQ(logs.lines.size(), 3u);
 }
 
+TEST_F(DirectorTest, StatisticsAreLoggedOnceASecondWhileSwitchedOn) {
+    testing::LogCapture logs;
+    runScene();
+    director.stepFrames(120);
+    EXPECT_EQ(logs.count("stats:"), 0u);
+    director.setDisplayStats(true);
+    director.stepFrames(120);
+    EXPECT_EQ(logs.count("stats: 60.0 fps"), 2u);
+}
+
 TEST_F(DirectorTest, EndFinishesTheFrameThenTearsDown) {
     Scene* scene = runScene();
     scene->scheduleOnce([&](float) { director.end(); }, 0, "quit");
