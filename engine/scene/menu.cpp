@@ -8,7 +8,9 @@ namespace tide {
 
 Menu* Menu::createWithItems(const std::vector<MenuItem*>& items) {
     Menu* menu = createInitialized<Menu>();
-    for (MenuItem* item : items) menu->addChild(item);
+    for (MenuItem* item : items) {
+        if (item) menu->addChild(item);
+    }
     return menu;
 }
 

@@ -19,8 +19,9 @@ class Touch;
 
 class Menu : public Layer {
 public:
+    // Null entries are skipped, so a trailing nullptr is harmless.
     template <class... Items>
-    static Menu* create(Items*... items) {
+    static Menu* create(Items... items) {
         return createWithItems(std::vector<MenuItem*>{items...});
     }
     static Menu* createWithItems(const std::vector<MenuItem*>& items);

@@ -25,7 +25,7 @@ protected:
         item = MenuItemImage::create("play.png", "play_on.png", "play_off.png",
                                      [this](Ref* sender) { activated.push_back(sender); });
         item->setPosition(0, 100);  // relative to the menu at the window's centre
-        menu = Menu::create(item);
+        menu = Menu::create(item, nullptr);
         scene->addChild(menu);
     }
     void touch(TouchPhase phase, Vec2 at) { director.getEventDispatcher().dispatchTouch(phase, 0, at); }
