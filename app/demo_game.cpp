@@ -26,6 +26,8 @@ namespace {
 constexpr tide::Size kDesign{768.0f, 1024.0f};
 constexpr int kRisingBubbles = 14;
 constexpr float kRiseSpeed = 90.0f;  // design units a second, for the smallest bubble
+constexpr int kSwimTag = 1;
+constexpr int kSwellTag = 2;
 
 // A column of colour from the deep sea at the bottom to the light at the top; the texture's
 // linear filtering smooths it when stretched over the screen.
@@ -47,10 +49,13 @@ tide::Image bubbleImage(int size) {
     float radius = static_cast<float>(size) / 2.0f;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            float distance = std::hypot(static_cast<float>(x) + 0.5f - radius, static_cast<float>(y) + 0.5f - radius) / radius;
+            float dx = static_cast<float>(x) + 0.5f - radius;
+            float dy = static_cast<float>(y) + 0.5f - radius;
+            float distance = std::hypot(dx, dy) / radius;
             float edge = std::clamp((1.0f - distance) * radius / 2.0f, 0.0f, 1.0f);
             float rim = std::clamp((distance - 0.6f) / 0.4f, 0.0f, 1.0f);
-            image.rgba.insert(image.rgba.end(), {235, 250, 255, static_cast<uint8_t>(255.0f * edge * (0.25f + 0.65f * rim))});
+            auto alpha = static_cast<uint8_t>(255.0f * edge * (0.25f + 0.65f * rim));
+            image.rgba.insert(image.rgba.end(), {235, 250, 255, alpha});
         }
     }
     return image;
@@ -138,27 +143,39 @@ void DemoScreen::listenForInput() {
     auto* keys = tide::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](tide::KeyCode, tide::Event*) {
         tide::logMessage(tide::LogLevel::Info, "demo", "back key: the bubble swims home");
-        swimmer_->stopAllActions();
-        swimmer_->runAction(tide::EaseBackOut::create(tide::MoveTo::create(0.5f, {kDesign.width / 2.0f, kDesign.height / 2.0f})));
+        swimTo({kDesign.width / 2.0f, kDesign.height / 2.0f}, 0.5f);
     };
     getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
 }
 
+// The bubble swims to the finger and swells while it is held; a quick tap lets it finish the
+// swim.
 bool DemoScreen::touchBegan(tide::Touch* touch) {
-    swimmer_->stopAllActions();
-    swimmer_->runAction(tide::Spawn::create(tide::EaseBackOut::create(tide::MoveTo::create(0.2f, touch->getLocation())),
-                                            tide::ScaleTo::create(0.2f, 1.2f)));
+    swimTo(touch->getLocation(), 0.2f);
+    swell(1.2f);
     return true;
 }
 
 void DemoScreen::touchMoved(tide::Touch* touch) {
-    swimmer_->stopAllActions();
+    swimmer_->stopActionByTag(kSwimTag);
     swimmer_->setPosition(touch->getLocation());
 }
 
-void DemoScreen::touchEnded() {
-    swimmer_->stopAllActions();
-    swimmer_->runAction(tide::EaseBackOut::create(tide::ScaleTo::create(0.3f, 1.0f)));
+void DemoScreen::touchEnded() { swell(1.0f); }
+
+void DemoScreen::swimTo(tide::Vec2 place, float seconds) {
+    runOnSwimmer(tide::EaseBackOut::create(tide::MoveTo::create(seconds, place)), kSwimTag);
+}
+
+void DemoScreen::swell(float scale) {
+    runOnSwimmer(tide::EaseBackOut::create(tide::ScaleTo::create(0.25f, scale)), kSwellTag);
+}
+
+// One swim and one swell at a time: a new one replaces the one with its tag.
+void DemoScreen::runOnSwimmer(tide::Action* action, int tag) {
+    swimmer_->stopActionByTag(tag);
+    action->setTag(tag);
+    swimmer_->runAction(action);
 }
 
 void DemoScreen::update(float dt) {

@@ -7,6 +7,7 @@
 #include "scene/layer.h"
 
 namespace tide {
+class Action;
 class Scene;
 class Sprite;
 class Touch;
@@ -38,6 +39,9 @@ private:
     bool touchBegan(tide::Touch* touch);
     void touchMoved(tide::Touch* touch);
     void touchEnded();
+    void swimTo(tide::Vec2 place, float seconds);
+    void swell(float scale);
+    void runOnSwimmer(tide::Action* action, int tag);
 
     tide::Sprite* swimmer_ = nullptr;
     std::vector<tide::Sprite*> rising_;

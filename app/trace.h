@@ -1,5 +1,6 @@
 // The trace of a run: one JSON object a line, each with "t" (simulated seconds, to the
-// microsecond) and "ev" (what happened), written as it happens, so that a whole play-through can be checked from outside.
+// microsecond) and "ev" (what happened), written as it happens, so that a whole play-through
+// can be checked from outside.
 //
 //   trace.event("effect").text("file", name).number("id", id).flag("loop", loop);
 //

@@ -63,17 +63,20 @@ public:
         }
     }
 
+    // Minimised or hidden: nothing of the window is on the screen.
     bool isMinimised() const { return minimised_; }
 
 private:
     void windowEvent(const SDL_WindowEvent& event) {
         switch (event.event) {
             case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
                 minimised_ = true;
                 game_.enterBackground();
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST: game_.enterBackground(); break;
             case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 minimised_ = false;
                 game_.enterForeground();
@@ -148,7 +151,8 @@ private:
 };
 
 double secondsSince(Uint64 start) {
-    return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 ticks = SDL_GetPerformanceCounter() - start;
+    return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void playUntilClosed(tide::SdlGlWindow& window, GameSession& game) {

@@ -58,8 +58,10 @@ TEST(CommandLine, BadOptionsSayWhatIsWrong) {
         {{"--frames", "0"}, "--frames wants a number of frames of 1 or more, not \"0\""},
         {{"--seconds", "0"}, "--seconds wants a time in seconds above 0, not \"0\""},
         {{"--seconds", "soon"}, "--seconds wants a time in seconds above 0, not \"soon\""},
-        {{"--device-language", "d-e"}, "--device-language wants a two-letter language code such as en or de, not \"d-e\""},
-        {{"--device-language", "deu"}, "--device-language wants a two-letter language code such as en or de, not \"deu\""},
+        {{"--device-language", "d-e"},
+         "--device-language wants a two-letter language code such as en or de, not \"d-e\""},
+        {{"--device-language", "deu"},
+         "--device-language wants a two-letter language code such as en or de, not \"deu\""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parseCommandLine(c.arguments).error, c.error) << c.arguments.front();

@@ -60,9 +60,16 @@ std::vector<std::string> baseArguments(const tide::TempFolder& folder) {
 
 PlayerRun playScript(const tide::TempFolder& folder, const std::string& script, std::vector<std::string> extra = {}) {
     std::vector<std::string> arguments = baseArguments(folder);
-    arguments.insert(arguments.end(), {"--script", folder.write("script.txt", script), "--trace", folder / "trace.jsonl"});
+    arguments.insert(arguments.end(),
+                     {"--script", folder.write("script.txt", script), "--trace", folder / "trace.jsonl"});
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     return runPlayerBinary(arguments, folder.path());
+}
+
+// `text` with each "{}" standing for the folder.
+std::string inFolder(std::string text, const tide::TempFolder& folder) {
+    for (std::size_t at; (at = text.find("{}")) != std::string::npos;) text.replace(at, 2, folder.path());
+    return text;
 }
 
 tide::Image decodePng(const std::string& path) {
@@ -81,9 +88,11 @@ std::size_t distinctColours(const tide::Image& image) {
     return colours.size();
 }
 
+// Screenshots are named by full path: the player takes relative names from where it starts,
+// which for a test is wherever the test runs.
 const char* kPlay =
     "# a short play through the first screen\n"
-    "screenshot first.png\n"
+    "screenshot {}/first.png\n"
     "wait 0.5\n"
     "tap 384 512\n"
     "wait 0.5\n"
@@ -94,21 +103,11 @@ const char* kPlay =
     "foreground\n"
     "host saveShareCallback\n"
     "wait 1\n"
-    "screenshot \"last shot #2.png\"\n";
-
-// The play above, with its screenshots going to `folder`: the player takes relative names
-// from where it starts, which here is wherever the test runs.
-std::string playWithShotsIn(const tide::TempFolder& folder) {
-    std::string script = kPlay;
-    for (const char* name : {"first.png", "last shot #2.png"}) {
-        script.replace(script.find(name), std::string(name).size(), folder / name);
-    }
-    return script;
-}
+    "screenshot \"{}/last shot #2.png\"\n";
 
 TEST(HeadlessRun, TracesTheInputAtItsSimulatedTimesAndSavesScreenshotsOfTheFrame) {
     tide::TempFolder folder;
-    PlayerRun run = playScript(folder, playWithShotsIn(folder), {"--frame", "600x800"});
+    PlayerRun run = playScript(folder, inFolder(kPlay, folder), {"--frame", "600x800"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     std::vector<json> events = readTrace(folder / "trace.jsonl");
 
@@ -164,7 +163,7 @@ TEST(HeadlessRun, TheSameSeedPlaysTheSameRunAgain) {
     tide::TempFolder one;
     tide::TempFolder two;
     for (const tide::TempFolder* folder : {&one, &two}) {
-        PlayerRun run = playScript(*folder, playWithShotsIn(*folder));
+        PlayerRun run = playScript(*folder, inFolder(kPlay, *folder));
         ASSERT_EQ(run.exitCode, 0) << run.errors;
     }
     auto traceWithoutFolder = [](const tide::TempFolder& folder) {
@@ -187,20 +186,18 @@ TEST(HeadlessStop, TheRunEndsAtQuitAtTheEndOfTheScriptOrAtALimit) {
         std::vector<const char*> notShot;
     };
     const Case cases[] = {
-        {"quit", "tap 10 10\nquit\nwait 1\nscreenshot {}never.png\n", {}, {}, {"never.png"}},
-        {"--frames", "wait 0.1\nscreenshot {}frame6.png\nwait 0.1\nscreenshot {}frame12.png\n", {"--frames", "7"},
+        {"quit", "tap 10 10\nquit\nwait 1\nscreenshot {}/never.png\n", {}, {}, {"never.png"}},
+        {"--frames", "wait 0.1\nscreenshot {}/frame6.png\nwait 0.1\nscreenshot {}/frame12.png\n", {"--frames", "7"},
          {"frame6.png"}, {"frame12.png"}},
-        {"--seconds", "wait 0.5\nscreenshot {}half.png\nwait 0.1\nscreenshot {}later.png\n", {"--seconds", "0.5"},
+        {"--seconds", "wait 0.5\nscreenshot {}/half.png\nwait 0.1\nscreenshot {}/later.png\n", {"--seconds", "0.5"},
          {"half.png"}, {"later.png"}},
     };
     for (const Case& c : cases) {
         tide::TempFolder folder;
-        std::string script = c.script;
-        for (std::size_t at; (at = script.find("{}")) != std::string::npos;) script.replace(at, 2, folder.path() + "/");
-        PlayerRun run = playScript(folder, script, c.extra);
+        PlayerRun run = playScript(folder, inFolder(c.script, folder), c.extra);
         EXPECT_EQ(run.exitCode, 0) << c.name << ": " << run.errors;
-        for (const char* name : c.shot) EXPECT_TRUE(std::filesystem::exists(folder / name)) << c.name << " " << name;
-        for (const char* name : c.notShot) EXPECT_FALSE(std::filesystem::exists(folder / name)) << c.name << " " << name;
+        for (const char* name : c.shot) EXPECT_TRUE(std::filesystem::exists(folder / name)) << c.name << name;
+        for (const char* name : c.notShot) EXPECT_FALSE(std::filesystem::exists(folder / name)) << c.name << name;
     }
 }
 
@@ -226,10 +223,7 @@ TEST(HeadlessStop, BadInputStopsTheRunWithAReasonAndAFailingStatus) {
         tide::TempFolder folder;
         if (c.script) folder.write("script.txt", c.script);
         std::vector<std::string> arguments = {"--data", folder / "data"};
-        for (std::string argument : c.arguments) {
-            if (std::size_t at = argument.find("{}"); at != std::string::npos) argument.replace(at, 2, folder.path());
-            arguments.push_back(argument);
-        }
+        for (const std::string& argument : c.arguments) arguments.push_back(inFolder(argument, folder));
         PlayerRun run = runPlayerBinary(arguments, folder.path());
         EXPECT_EQ(run.exitCode, c.exitCode) << c.says << "\n" << run.errors;
         EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
