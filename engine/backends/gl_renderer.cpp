@@ -103,8 +103,7 @@ bool GlRenderer::setUp() {
                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
 
     const uint8_t white[4] = {255, 255, 255, 255};
-    whiteTexture_ = createTexture(1, 1, white);
-    ownTextures_.erase(whiteTexture_);
+    whiteTexture_ = uploadTexture(1, 1, white);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -118,7 +117,7 @@ bool GlRenderer::setUp() {
     return true;
 }
 
-TextureId GlRenderer::createTexture(int width, int height, const uint8_t* rgba) {
+TextureId GlRenderer::uploadTexture(int width, int height, const uint8_t* rgba) {
     if (width <= 0 || height <= 0 || width > maxTextureSize_ || height > maxTextureSize_) {
         TIDE_LOG_ERROR("cannot make a texture of %d x %d pixels (the device holds up to %d x %d)", width,
                        height, maxTextureSize_, maxTextureSize_);
@@ -139,7 +138,12 @@ TextureId GlRenderer::createTexture(int width, int height, const uint8_t* rgba) 
         glDeleteTextures(1, &texture);
         return 0;
     }
-    ownTextures_.insert(texture);
+    return texture;
+}
+
+TextureId GlRenderer::createTexture(int width, int height, const uint8_t* rgba) {
+    TextureId texture = uploadTexture(width, height, rgba);
+    if (texture != 0) ownTextures_.insert(texture);
     return texture;
 }
 
@@ -151,9 +155,8 @@ void GlRenderer::deleteTexture(TextureId texture) {
 }
 
 bool GlRenderer::makeTarget(int width, int height, Target& out) {
-    TextureId texture = createTexture(width, height, nullptr);
+    TextureId texture = uploadTexture(width, height, nullptr);
     if (texture == 0) return false;
-    ownTextures_.erase(texture);
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -72,6 +72,8 @@ private:
 
     explicit GlRenderer(Frame frame);
     bool setUp();
+    // A texture the renderer itself owns (not listed among those made by createTexture).
+    TextureId uploadTexture(int width, int height, const uint8_t* rgba);
     Binding frameBinding() const;
     void bind(const Binding& binding);
     void submit(const BatchState& state, const Quad* quads, std::size_t count);
