@@ -19,7 +19,7 @@ using ValueReader = std::function<std::string(PlayerOptions&, const std::string&
 struct Option {
     std::string_view name;
     ValueReader read;  // null for a flag
-    std::function<void(PlayerOptions&)> set;
+    std::function<void(PlayerOptions&)> set;  // for a flag
 };
 
 std::string readFrame(PlayerOptions& options, const std::string& value) {

@@ -22,7 +22,8 @@ struct GameConnection {
 };
 
 // Makes the application the player runs. Until the game's own exists, that is a small demo
-// of the engine.
+// of the engine. `connection` lasts for this call only; what it refers to outlives the
+// application, so the game keeps the callbacks' table and copies the reporter.
 std::unique_ptr<tide::Application> createApplication(GameConnection& connection);
 
 }  // namespace player

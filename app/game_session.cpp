@@ -65,9 +65,10 @@ bool GameSession::launch() {
     view_ = tide::View::create("Shellora", setup_.frameSize);
     director.setView(view_);
 
-    GameConnection connection{hostCallbacks_, [this](const std::string& method, const std::vector<std::string>& args) {
-                                  trace_.event("host").text("method", method).texts("args", args);
-                              }};
+    auto reportHostCall = [this](const std::string& method, const std::vector<std::string>& arguments) {
+        trace_.event("host").text("method", method).texts("args", arguments);
+    };
+    GameConnection connection{hostCallbacks_, reportHostCall};
     application_ = createApplication(connection);
     application_->setCurrentLanguageCode(setup_.deviceLanguage);
     lifecycle_ = std::make_unique<Lifecycle>(*application_, trace_);
