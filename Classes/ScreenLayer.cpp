@@ -1,0 +1,16 @@
+#include "ScreenLayer.h"
+
+namespace {
+
+const char* const kPendingUnlock = "TouchOn";
+
+}  // namespace
+
+void ScreenLayer::TouchOff() { touchLocked_ = true; }
+
+void ScreenLayer::TouchOn() { touchLocked_ = false; }
+
+void ScreenLayer::TouchActiveDelay(float seconds) {
+    TouchOff();
+    scheduleOnce([this](float) { TouchOn(); }, seconds, kPendingUnlock);
+}
