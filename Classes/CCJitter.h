@@ -1,0 +1,28 @@
+// CCJitter: shakes a node in place, a new random offset of up to `range` every frame, and
+// puts it back where it was when the time is up or the action is stopped. It stands in for a
+// shaky grid, which the engine does not have.
+//
+// It moves the node by differences, so a move running at the same time keeps its course.
+#pragma once
+
+#include "action/action.h"
+#include "base/math.h"
+
+class CCJitter : public tide::ActionInterval {
+public:
+    static CCJitter* create(float duration, tide::Vec2 range);
+
+    void startWithTarget(tide::Node* target) override;
+    void update(float progress) override;
+    void stop() override;
+    CCJitter* clone() const override { return create(getDuration(), range_); }
+    // Shaking has no direction to undo.
+    CCJitter* reverse() const override { return clone(); }
+
+private:
+    CCJitter(float duration, tide::Vec2 range) : ActionInterval(duration), range_(range) {}
+    void moveToOffset(tide::Vec2 offset);
+
+    tide::Vec2 range_;
+    tide::Vec2 offset_;  // from where the node would be without the shaking
+};
