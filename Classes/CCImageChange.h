@@ -13,7 +13,7 @@
 class CCImageChange : public tide::ActionInterval {
 public:
     static CCImageChange* create(const std::string& file, float delay);
-    // Swaps on the frame the action starts.
+    // Swaps on the next frame.
     static CCImageChange* create(const std::string& file) { return create(file, 0.0f); }
 
     void startWithTarget(tide::Node* target) override;

@@ -59,11 +59,15 @@ TEST_F(Hints, RingAppearsAfterItsDelayThenSpinsAndPulses) {
 TEST_F(Hints, RingShownAgainMovesAndRestartsItsPulse) {
     hint->RoundHint({300, 500}, 0.0f);
     director.stepFrames(9);
-    hint->RoundHint({100, 200}, 0.0f);
+    ASSERT_EQ(hint->ring->getOpacity(), 255);
+    hint->RoundHint({100, 200}, 0.1f);
     EXPECT_EQ(hint->ring->getPosition(), (Vec2{100, 200}));
     expectScale(hint->ring, 0.5f * kS, 0.5f * kS);
-    director.stepFrames(12);
+    director.stepFrames(5);
+    EXPECT_EQ(hint->ring->getOpacity(), 0) << "shown through the new delay";
+    director.stepFrames(7);
     expectScale(hint->ring, 0.6f * kS, 0.6f * kS);
+    EXPECT_EQ(hint->ring->getOpacity(), 255);
     EXPECT_EQ(hint->ring->getNumberOfRunningActions(), 2u) << "one turn and one pulse, not two of each";
 }
 
