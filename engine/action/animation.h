@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "base/ref.h"
+#include "scene/sprite_frame.h"
 
 namespace tide {
-
-class SpriteFrame;
 
 class Animation : public Ref {
 public:
