@@ -1,11 +1,37 @@
 #include "game_entry.h"
 
-#include "demo_game.h"
+#include "AppDelegate.h"
+#include "NativeCallbacks.h"
+#include "desktop/desktop_host.h"
 
 namespace player {
 
-std::unique_ptr<tide::Application> createApplication(GameConnection&) {
-    return std::make_unique<DemoApplication>();
+namespace {
+
+// The game as the player runs it: its application object, talking to the desktop host for
+// as long as it lives, and answering the callbacks the host (or a script) makes by name.
+class PlayedGame : public AppDelegate {
+public:
+    explicit PlayedGame(GameConnection& connection)
+        : host_(connection.reportHostCall, [&callbacks = connection.hostCallbacks](const std::string& name,
+                                                                                   const std::string& argument) {
+              callbacks.deliver(name, argument);
+          }) {
+        for (const NativeCallbacks::Named& callback : NativeCallbacks::byName()) {
+            connection.hostCallbacks.connect(callback.name, callback.deliver);
+        }
+        host::installHostBridge(&host_);
+    }
+    ~PlayedGame() override { host::installHostBridge(nullptr); }
+
+private:
+    host::DesktopHost host_;
+};
+
+}  // namespace
+
+std::unique_ptr<tide::Application> createApplication(GameConnection& connection) {
+    return std::make_unique<PlayedGame>(connection);
 }
 
 }  // namespace player

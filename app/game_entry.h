@@ -21,9 +21,9 @@ struct GameConnection {
     std::function<void(const std::string& method, const std::vector<std::string>& arguments)> reportHostCall;
 };
 
-// Makes the application the player runs. Until the game's own exists, that is a small demo
-// of the engine. `connection` lasts for this call only; what it refers to outlives the
-// application, so the game keeps the callbacks' table and copies the reporter.
+// Makes the application the player runs: the game, with the desktop host. `connection` lasts
+// for this call only; what it refers to outlives the application, so the game keeps the
+// callbacks' table and copies the reporter.
 std::unique_ptr<tide::Application> createApplication(GameConnection& connection);
 
 }  // namespace player

@@ -145,8 +145,11 @@ TEST(HeadlessRun, TracesTheInputAtItsSimulatedTimesAndSavesScreenshotsOfTheFrame
     ASSERT_EQ(eventsNamed(events, "host-callback").size(), 1u);
     EXPECT_EQ(eventsNamed(events, "host-callback")[0]["name"], "saveShareCallback");
 
+    // The game's own files go to the data folder; what else is saved is the screenshots.
     std::vector<std::string> saved;
-    for (const json& event : eventsNamed(events, "saved")) saved.push_back(event["path"]);
+    for (const json& event : eventsNamed(events, "saved")) {
+        if (event["path"].get<std::string>().rfind(folder / "data/", 0) != 0) saved.push_back(event["path"]);
+    }
     EXPECT_EQ(saved, (std::vector<std::string>{folder / "first.png", folder / "last shot #2.png"}));
 
     tide::Image first = decodePng(folder / "first.png");

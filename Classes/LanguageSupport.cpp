@@ -1,0 +1,81 @@
+#include "LanguageSupport.h"
+
+#include "GameGlobals.h"
+#include "base/log.h"
+#include "platform/application.h"
+#include "platform/property_list.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+
+namespace {
+
+const char* const kTag = "game";
+const char* const kLanguageTable = "MultiLanguage.plist";
+
+constexpr std::string_view kCodes[kLanguageCount] = {
+    "ad", "af", "ar", "be", "bg", "bn", "bs", "ca", "cs", "da", "de", "el",  "em", "en", "eo", "es", "et", "fa", "fi",
+    "fr", "he", "hi", " hr", "hu", "id", "it", "ja", "ka", "kn", "ko", "lt", " lv", "mk", "mr", "nl", "no", "pa", "pl",
+    "pt", "px", "ro", "ru", "sk", "sl", "sq", "sr", "sv", "ta", "te", " th", "tr", "uk", "ur", "vi", "zh",
+};
+
+struct Title {
+    int language;
+    const char* image;
+};
+
+constexpr Title kTitles[] = {
+    {2, "Arabic.png"},   {10, "German.png"}, {13, "Title.png"},  {15, "Spanish.png"}, {19, "French.png"},
+    {21, "Hindi.png"},   {26, "Japanese.png"}, {29, "Korean.png"}, {34, "Dutch.png"},  {41, "Russian.png"},
+    {54, "Chinese(Simplified).png"},
+};
+
+bool isLanguageIndex(int index) { return index >= 0 && index < kLanguageCount; }
+
+}  // namespace
+
+std::string_view languageCode(int index) { return isLanguageIndex(index) ? kCodes[index] : std::string_view(); }
+
+int languageIndexForCode(std::string_view code) {
+    for (int i = 0; i < kLanguageCount; ++i) {
+        if (kCodes[i] == code) return i;
+    }
+    return kEnglishLanguage;
+}
+
+int deviceLanguageIndex() {
+    tide::Application* application = tide::Application::getInstance();
+    return application ? languageIndexForCode(application->getCurrentLanguageCode()) : kEnglishLanguage;
+}
+
+int chosenLanguageIndex() {
+    tide::SettingsStore& settings = tide::settings();
+    if (!settings.getBool(stored::kIsLocalAppLanguage)) return deviceLanguageIndex();
+    int index = settings.getInt(stored::kMyMultiLanguageID);
+    if (isLanguageIndex(index)) return index;
+    tide::logMessage(tide::LogLevel::Error, kTag, "stored language %d is not in the table; using the device's", index);
+    return deviceLanguageIndex();
+}
+
+void loadLanguageTable() { towerPositions = tide::readValueMapFromFile(kLanguageTable); }
+
+std::string QyxMultiLanguageString(const std::string& key) {
+    LanguageID = chosenLanguageIndex();
+    tide::ValueMap table = tide::readValueMapFromFile(kLanguageTable);
+    const tide::Value& entry = tide::valueForKey(table, key);
+    if (entry.isNull()) {
+        tide::logMessage(tide::LogLevel::Error, kTag, "%s has no text \"%s\"", kLanguageTable, key.c_str());
+        return "";
+    }
+    const tide::ValueVector& texts = entry.asValueVector();
+    if (static_cast<std::size_t>(LanguageID) < texts.size()) return texts[LanguageID].asString();
+    tide::logMessage(tide::LogLevel::Error, kTag, "%s: text \"%s\" has no language %d; showing English",
+                     kLanguageTable, key.c_str(), LanguageID);
+    return kEnglishLanguage < static_cast<int>(texts.size()) ? texts[kEnglishLanguage].asString() : "";
+}
+
+const char* titleImageForLanguage(int index) {
+    for (const Title& title : kTitles) {
+        if (title.language == index) return title.image;
+    }
+    return "Title.png";
+}

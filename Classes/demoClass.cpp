@@ -1,0 +1,68 @@
+#include "demoClass.h"
+
+#include <string>
+
+#include "GameGlobals.h"
+#include "action/motion_actions.h"
+#include "base/log.h"
+#include "host_bridge.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+#include "scene/director.h"
+#include "scene/scene.h"
+
+namespace {
+
+const char* const kTag = "game";
+const char* const kSharedPicture = "Image_Save.png";
+constexpr float kViewScaleSeconds = 0.5f;
+
+void logHook(const char* hook) { tide::logMessage(tide::LogLevel::Debug, kTag, "%s: nothing on this platform", hook); }
+
+}  // namespace
+
+void demoClass::My_LanguageCodeIs(int languageIndex) {
+    host::hostBridge().callStatic(host::HostClass::Activity, "call_multilang", host::kTakesString,
+                                  {std::to_string(languageIndex)});
+}
+
+void demoClass::Open_Share_Sheet() {
+    host::hostBridge().callStatic(host::HostClass::Bridge, "SaveImageAndroidJNI", host::kTakesString,
+                                  {std::string(kSharedPicture)});
+}
+
+void demoClass::ShowFullScreenAd() {
+    host::hostBridge().callStatic(host::HostClass::EngineActivity, "showInterstitialAd", host::kTakesNothing);
+}
+
+void demoClass::setMultiTouchOn(bool on) {
+    host::hostBridge().callStatic(host::HostClass::SurfaceView, on ? "multitouchon" : "multitouchoff", host::kTakesNothing);
+}
+
+void demoClass::getInstance() {
+    std::string returnsActivity = "()L" + host::classPath(host::HostClass::Activity) + ";";
+    host::hostBridge().callStatic(host::HostClass::Activity, "getInstance", returnsActivity);
+}
+
+void demoClass::Small_Ad_Succesfully_Loaded(bool loaded) { stored::writeBool(stored::kIsSmallAdLoaded, loaded); }
+
+void demoClass::ScaleMyView_Global() {
+    tide::Scene* scene = tide::Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    bool bannerAtBottom = tide::settings().getBool(stored::kAdGravityBottom);
+    scene->setAnchorPoint({0.5f, bannerAtBottom ? 1.0f : 0.0f});
+    float scale = ScalePixels / 100.0f;
+    tide::logMessage(tide::LogLevel::Info, kTag, "Scale : %f", static_cast<double>(scale));
+    if (scene->getScaleY() == scale) return;
+    scene->setScaleY(scale);
+    scene->runAction(tide::ScaleTo::create(kViewScaleSeconds, 1.0f, scale));
+    stored::writeFloat(stored::kScaleRatio, scale);
+}
+
+void demoClass::QYXPromotion_ShowMoreButton() { logHook("QYXPromotion_ShowMoreButton"); }
+
+void demoClass::QYXPromotion_HideMoreButton() { logHook("QYXPromotion_HideMoreButton"); }
+
+void demoClass::QYXPromotion_ShowHomeScreenPopup(bool) { logHook("QYXPromotion_ShowHomeScreenPopup"); }
+
+void demoClass::Initialize_AdmobBanner() { logHook("Initialize_AdmobBanner"); }

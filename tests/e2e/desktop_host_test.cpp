@@ -1,0 +1,127 @@
+// The desktop host the player runs the game with.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "backends/disk_file_lookup.h"
+#include "desktop/desktop_host.h"
+#include "engine/log_capture.h"
+#include "engine/temp_folder.h"
+#include "platform/services.h"
+#include "scene/director.h"
+
+namespace player {
+namespace {
+
+// Sets an environment variable for as long as it lives, then puts back what was there.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedVariable() { old_.empty() ? unsetenv(name_) : setenv(name_, old_.c_str(), 1); }
+
+private:
+    const char* name_;
+    std::string old_;
+};
+
+class DesktopHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tide::installServices({.files = &files});
+        host::installHostBridge(&desktop);
+    }
+    void TearDown() override {
+        host::installHostBridge(nullptr);
+        tide::Director::getInstance()->purge();
+        tide::resetServices();
+    }
+
+    bool share(const std::string& name) {
+        return host::hostBridge().callStatic(host::HostClass::Bridge, "SaveImageAndroidJNI", host::kTakesString, {name});
+    }
+    std::vector<std::string> sharedPictures() const { return folder.list("pictures/Shellora"); }
+
+    tide::TempFolder folder;
+    ScopedVariable pictures{"XDG_PICTURES_DIR", (folder / "pictures").c_str()};
+    tide::DiskFileLookup files{folder / "data", {folder / "assets"}};
+    std::vector<std::string> reported;
+    std::vector<std::string> delivered;
+    host::DesktopHost desktop{[this](const std::string& method, const std::vector<std::string>& arguments) {
+                                  std::string line = method;
+                                  for (const std::string& argument : arguments) line += " " + argument;
+                                  reported.push_back(line);
+                              },
+                              [this](const std::string& name, const std::string&) { delivered.push_back(name); }};
+};
+
+TEST_F(DesktopHostTest, ShareCopiesThePictureUnderATimeStampAndAnswersOnTheNextFrame) {
+    folder.write("data/Image_Save.png", "picture bytes");
+    ASSERT_TRUE(share("Image_Save.png"));
+    EXPECT_EQ(reported, std::vector<std::string>{"SaveImageAndroidJNI Image_Save.png"});
+    EXPECT_TRUE(delivered.empty()) << "the host answers later, not inside the call";
+    tide::Director::getInstance()->stepFrames(1);
+    EXPECT_EQ(delivered, std::vector<std::string>{"saveShareCallback"});
+
+    std::vector<std::string> shared = sharedPictures();
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_TRUE(shared[0].starts_with("Shellora 2")) << shared[0];
+    EXPECT_TRUE(shared[0].ends_with(".png")) << shared[0];
+    EXPECT_EQ(folder.read("pictures/Shellora/" + shared[0]), "picture bytes");
+
+    folder.write("data/Image_Save.png", "second picture");
+    ASSERT_TRUE(share("Image_Save.png"));
+    EXPECT_EQ(sharedPictures().size(), 2u) << "a second share in the same second keeps the first";
+}
+
+TEST_F(DesktopHostTest, ShareOfANameOutsideTheWritableFolderCopiesNothingButStillAnswers) {
+    folder.write("secret.png", "not the game's");
+    for (const char* name : {"../secret.png", "/etc/hostname", "missing.png", ""}) {
+        tide::LogCapture log;
+        delivered.clear();
+        EXPECT_TRUE(share(name)) << name;
+        tide::Director::getInstance()->stepFrames(1);
+        EXPECT_EQ(delivered, std::vector<std::string>{"saveShareCallback"}) << name;
+        EXPECT_TRUE(log.has(tide::LogLevel::Error, {"share"})) << name << "\n" << log.all();
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "pictures/Shellora"));
+}
+
+TEST_F(DesktopHostTest, PicturesGoUnderHomeWithoutAnXdgFolder) {
+    ScopedVariable noXdg("XDG_PICTURES_DIR", nullptr);
+    ScopedVariable home("HOME", "/home/mermaid");
+    EXPECT_EQ(host::sharedPicturesFolder(), "/home/mermaid/Pictures/Shellora");
+    ScopedVariable relativeXdg("XDG_PICTURES_DIR", "Pictures");
+    EXPECT_EQ(host::sharedPicturesFolder(), "/home/mermaid/Pictures/Shellora") << "a relative folder is no folder";
+}
+
+TEST_F(DesktopHostTest, AdvertisementsAndAnalyticsAreReportedAndOnlyLogged) {
+    tide::LogCapture log;
+    EXPECT_TRUE(host::hostBridge().callStatic(host::HostClass::EngineActivity, "showInterstitialAd", host::kTakesNothing));
+    EXPECT_TRUE(host::hostBridge().callStatic(host::HostClass::Analytics, "sendEvent",
+                                              "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
+                                              {std::string("level"), std::string("start"), std::string("spa"), 2}));
+    EXPECT_TRUE(host::hostBridge().callStatic(host::HostClass::Activity, "call_multilang", host::kTakesString,
+                                              {std::string("19")}));
+    EXPECT_EQ(reported, (std::vector<std::string>{"showInterstitialAd", "sendEvent level start spa 2",
+                                                  "call_multilang 19"}));
+    EXPECT_TRUE(log.has(tide::LogLevel::Info, {"sendEvent(level, start, spa, 2)"})) << log.all();
+    tide::Director::getInstance()->stepFrames(1);
+    EXPECT_TRUE(delivered.empty());
+}
+
+TEST_F(DesktopHostTest, MethodTheHostLacksIsNotFoundAndNotReported) {
+    EXPECT_FALSE(host::hostBridge().callStatic(host::HostClass::Activity, "noSuchMethod", host::kTakesNothing));
+    EXPECT_FALSE(host::hostBridge().callStatic(host::HostClass::Bridge, "call_multilang", host::kTakesString,
+                                               {std::string("19")}))
+        << "on another class";
+    EXPECT_FALSE(host::hostBridge().callStatic(host::HostClass::Activity, "call_multilang", "(I)V", {19}))
+        << "with another signature";
+    EXPECT_TRUE(reported.empty());
+}
+
+}  // namespace
+}  // namespace player

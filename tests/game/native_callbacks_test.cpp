@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "NativeCallbacks.h"
+#include "app_core_fixture.h"
+#include "scene/scene.h"
+#include "scene/sprite.h"
+
+namespace game_test {
+namespace {
+
+class NativeCallbacksTest : public AppCoreTest {
+protected:
+    // Delivers a callback by name, the way the hosts do.
+    void deliver(const std::string& name, const std::string& argument = "") {
+        for (const NativeCallbacks::Named& callback : NativeCallbacks::byName()) {
+            if (name == callback.name) return callback.deliver(argument);
+        }
+        ADD_FAILURE() << "no callback named " << name;
+    }
+
+    tide::Scene* runningScene() {
+        launch();
+        director.stepFrames(1);
+        journal.clear();
+        host.calls.clear();
+        return director.getRunningScene();
+    }
+};
+
+TEST_F(NativeCallbacksTest, ViewScaleShrinksTheRunningSceneTowardsItsTopOnce) {
+    tide::Scene* scene = runningScene();
+    deliver("ScaleMyView", "89");
+    EXPECT_EQ(ScalePixels, 90.0f);
+    EXPECT_TRUE(IsScaleWithAnimation);
+    EXPECT_EQ(scene->getAnchorPoint(), tide::Vec2(0.5f, 1.0f));
+    EXPECT_FLOAT_EQ(scene->getScaleY(), 0.9f);
+    EXPECT_EQ(journal, (Journal{"get Ad_Gravity_Bottom", "set Scale_Ratio = 0.9", "flush"}));
+    EXPECT_FLOAT_EQ(settings.getFloat("Scale_Ratio"), 0.9f);
+    EXPECT_EQ(scene->getNumberOfRunningActions(), 1u);
+
+    director.stepFrames(31);
+    EXPECT_EQ(scene->getNumberOfRunningActions(), 0u) << "the scale takes 0.5 s";
+    EXPECT_FLOAT_EQ(scene->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(scene->getScaleY(), 0.9f);
+    EXPECT_NEAR(scene->convertToWorldSpace({0, 1024}).y, 1024.0f, 1e-3) << "the top edge stays";
+    EXPECT_NEAR(scene->convertToWorldSpace({0, 0}).y, 102.4f, 1e-3);
+
+    journal.clear();
+    deliver("ScaleMyView", "89");
+    EXPECT_EQ(journal, Journal{"get Ad_Gravity_Bottom"}) << "the same scale again changes nothing";
+    EXPECT_EQ(scene->getNumberOfRunningActions(), 0u);
+    EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(NativeCallbacksTest, ViewScaleBeforeAnySceneRunsIsKeptAndTheTaskBarRemoved) {
+    deliver("ScaleMyView", "74");
+    EXPECT_EQ(ScalePixels, 75.0f);
+    EXPECT_EQ(journal, Journal{"host Bridge.taskbarRemoveCallback()V []"}) << "nothing stored";
+
+    tide::Scene* scene = runningScene();
+    EXPECT_FLOAT_EQ(scene->getScaleY(), 1.0f) << "not applied until asked again";
+    deliver("ScaleMyView", "74");
+    EXPECT_FLOAT_EQ(scene->getScaleY(), 0.75f);
+}
+
+TEST_F(NativeCallbacksTest, ViewScaleThatIsNoPercentageIsLoggedAndIgnored) {
+    tide::Scene* scene = runningScene();
+    for (const char* text : {"", "abc", "89abc", " 89", "-1", "100", "1e2", "99999999999"}) {
+        tide::LogCapture log;
+        deliver("ScaleMyView", text);
+        EXPECT_EQ(ScalePixels, 100.0f) << '"' << text << '"';
+        EXPECT_FALSE(IsScaleWithAnimation) << '"' << text << '"';
+        EXPECT_TRUE(log.has(tide::LogLevel::Error, {"ScaleMyView", std::string("\"") + text + "\""})) << log.all();
+    }
+    EXPECT_FLOAT_EQ(scene->getScaleY(), 1.0f);
+    EXPECT_TRUE(journal.empty());
+
+    deliver("ScaleMyView", "0");
+    EXPECT_FLOAT_EQ(scene->getScaleY(), 0.01f) << "0 is the smallest scale the host may ask for";
+    deliver("ScaleMyView", "99");
+    EXPECT_FLOAT_EQ(scene->getScaleY(), 1.0f);
+}
+
+TEST_F(NativeCallbacksTest, MountPathBecomesTheOnlyPlaceAssetsAreFound) {
+    addAsset("InTheApp.png", "IMAGE 4 4");
+    gameFiles.addFile("/mnt/obb/QYX/InTheExpansion.png", "IMAGE 8 6");
+    gameFiles.addFile("/mnt/obb/BesideIt.png", "IMAGE 2 2");
+    tide::LogCapture log;
+    deliver("getMountFilePath", "/mnt/obb");
+
+    EXPECT_EQ(gameFiles.searchPaths(), std::vector<std::string>{"/mnt/obb/QYX"});
+    EXPECT_EQ(gameFiles.fullPathForFilename("InTheExpansion.png"), "/mnt/obb/QYX/InTheExpansion.png");
+    EXPECT_EQ(gameFiles.fullPathForFilename("InTheApp.png"), "");
+    EXPECT_EQ(gameFiles.fullPathForFilename("BesideIt.png"), "");
+    EXPECT_EQ(tide::Sprite::create("InTheExpansion.png")->getContentSize(), tide::Size(8, 6));
+    EXPECT_EQ(tide::Sprite::create("InTheApp.png")->getContentSize(), tide::Size(0, 0));
+    EXPECT_EQ(journal, (Journal{"set isObbLoaded = true", "flush"}));
+    EXPECT_TRUE(log.has(tide::LogLevel::Info, {"getMountFilePath : /mnt/obb"})) << log.all();
+}
+
+TEST_F(NativeCallbacksTest, EmptyMountPathIsLoggedAndTheAssetFoldersStay) {
+    tide::LogCapture log;
+    deliver("getMountFilePath", "");
+    EXPECT_EQ(gameFiles.searchPaths(), std::vector<std::string>{"/assets"});
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(log.has(tide::LogLevel::Error, {"getMountFilePath"})) << log.all();
+}
+
+TEST_F(NativeCallbacksTest, KeyValueIsTheSameThreeDigitsOnEveryCall) {
+    std::string key = NativeCallbacks::getKeyValue();
+    ASSERT_EQ(key.size(), 3u);
+    EXPECT_EQ(key.find_first_not_of("0123456789"), std::string::npos) << key;
+    EXPECT_EQ(NativeCallbacks::getKeyValue(), key);
+
+    tide::LogCapture log;
+    deliver("getKeyValue");
+    EXPECT_EQ(log.all().find(key), std::string::npos) << "the key reached the log: " << log.all();
+}
+
+TEST_F(NativeCallbacksTest, VideoAdvertisementNewsIsShownAndStored) {
+    deliver("isAdColonyAdAvailable");
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"AdColony ad Available: AdColony ad Available"});
+    EXPECT_EQ(journal, (Journal{"set isAdColonyAdAvailable = true", "flush"}));
+
+    journal.clear();
+    deliver("AdColonyVideoShown");
+    EXPECT_EQ(messages.shown.back(), "AdColony Video Compelte: AdColony Video Compelte");
+    EXPECT_EQ(journal, (Journal{"set isAdColonyAdAvailable = false", "flush"}));
+}
+
+TEST_F(NativeCallbacksTest, HostHandsTheScreenBackAfterSharingOrAnAdvertisement) {
+    struct Case {
+        const char* callback;
+        const char* says;
+        std::vector<std::string> hostCalls;
+    };
+    const Case cases[] = {
+        {"saveShareCallback", "Sharing Done", {}},
+        {"chartBoostClosed", "Chartboost Ad Is Closed From democlass", {}},
+        {"chartBoostFailed", "Chartboost Ad Is Failed From democlass", {"EngineActivity.showInterstitialAd()V []"}},
+        {"interstialAdClosed", "Admob Interstial Ad Closed From democlass", {}},
+    };
+    for (const Case& c : cases) {
+        isAppBackground = true;
+        host.calls.clear();
+        tide::LogCapture log;
+        deliver(c.callback);
+        EXPECT_FALSE(isAppBackground) << c.callback;
+        EXPECT_EQ(host.calls, c.hostCalls) << c.callback;
+        EXPECT_TRUE(log.has(tide::LogLevel::Info, {c.says})) << c.callback << "\n" << log.all();
+    }
+}
+
+}  // namespace
+}  // namespace game_test

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "LanguageSupport.h"
+#include "ScreenClassification.h"
+#include "app_core_fixture.h"
+#include "platform/property_list.h"
+
+namespace game_test {
+namespace {
+
+using Startup = AppCoreTest;
+
+TEST_F(Startup, RunsItsStepsInTheirFixedOrder) {
+    addAsset("MultiLanguage.plist", tide::writePropertyList(tide::ValueMap{{"PLAY", tide::ValueVector{"Play"}}}));
+    launch();
+    const Journal expected = {
+        "get IsLocalAppLanguage",
+        "host Activity.call_multilang(Ljava/lang/String;)V [13]",
+        "read MultiLanguage.plist",
+        "set AdScaleRatio = 1",
+        "flush",
+        "set Scale_Ratio = 1",
+        "flush",
+        "set Ad_Gravity_Bottom = true",
+        "flush",
+        "set isSmallAdLoaded = false",
+        "flush",
+        "scene at 768x1024",  // the design resolution is set before the first scene
+        "set isSmallAdLoaded = false",
+        "flush",
+    };
+    EXPECT_EQ(journal, expected);
+    EXPECT_EQ(tide::valueForKey(towerPositions, "PLAY").asValueVector().at(0).asString(), "Play");
+}
+
+TEST_F(Startup, LeavesTheDirectorAtSixtyFramesOnTheExactFitDesignSpace) {
+    launch({1080, 1920});
+    EXPECT_EQ(director.getAnimationInterval(), 0.016666668f);
+    EXPECT_FALSE(director.isDisplayStats());
+    EXPECT_EQ(director.getWinSize(), tide::Size(768, 1024));
+    EXPECT_EQ(director.getFrameSize(), tide::Size(1080, 1920));
+    EXPECT_EQ(director.getView()->getName(), "device") << "the platform's view is kept";
+    EXPECT_EQ(GlobalSizeX, 1080.0f);
+    EXPECT_EQ(GlobalSizeY, 1920.0f);
+    EXPECT_TRUE(isIphone5);
+    EXPECT_EQ(I5_Width, 44);
+    EXPECT_EQ(I5_Height, 44);
+    EXPECT_EQ(BtnScaleY, 0.8f);
+
+    director.stepFrames(1);
+    ASSERT_NE(director.getRunningScene(), nullptr);
+    EXPECT_EQ(director.getRunningScene()->getChildrenCount(), 1u);
+}
+
+TEST_F(Startup, MakesItsOwnViewWhenThePlatformHasNone) {
+    app.applicationDidFinishLaunching();
+    ASSERT_NE(director.getView(), nullptr);
+    EXPECT_EQ(director.getView()->getName(), "AndroidSampleProject");
+}
+
+TEST_F(Startup, StoredLanguageWinsOverTheDeviceLanguage) {
+    struct Case {
+        bool chosen;
+        int storedIndex;
+        const char* device;
+        int language;
+    };
+    const Case cases[] = {
+        {false, 0, "fr", 19}, {false, 0, "pt", 38}, {false, 0, "hr", 13}, {false, 0, "th", 13},
+        {false, 19, "de", 10},  // an index stored without the choice flag is not a choice
+        {true, 19, "de", 19},   {true, 29, "fr", 29}, {true, 0, "fr", 0},
+        {true, 55, "fr", 19},   // beyond the table: the device's language
+        {true, -1, "ja", 26},
+    };
+    for (const Case& c : cases) {
+        settings.setBool("IsLocalAppLanguage", c.chosen);
+        settings.setInt("MyMultiLanguageID", c.storedIndex);
+        host.calls.clear();
+        launch({768, 1024}, c.device);
+        std::string where = std::string(c.device) + (c.chosen ? " chosen " : " stored ") + std::to_string(c.storedIndex);
+        EXPECT_EQ(LanguageID, c.language) << where;
+        ASSERT_FALSE(host.calls.empty()) << where;
+        EXPECT_EQ(host.calls.front(), "Activity.call_multilang(Ljava/lang/String;)V [" + std::to_string(c.language) + "]")
+            << where;
+        director.purge();
+    }
+}
+
+TEST_F(Startup, ClassifiesTheListedPhoneFramesExactly) {
+    struct Case {
+        tide::Size frame;
+        bool iphone5, iphone6;
+        tide::Size screen;
+    };
+    const Case cases[] = {
+        {{320, 568}, true, false, {320, 480}},     {{568, 320}, true, false, {480, 320}},
+        {{750, 1334}, true, true, {320, 480}},     {{1334, 750}, true, true, {480, 320}},
+        {{1242, 2208}, true, true, {320, 480}},    {{2208, 1242}, true, true, {480, 320}},
+        {{640, 1136}, true, false, {320, 480}},    {{1136, 640}, true, false, {480, 320}},
+        {{1080, 1920}, false, false, {768, 1024}}, {{1920, 1080}, false, false, {1024, 768}},
+        {{750, 1335}, false, false, {768, 1024}},  {{1334, 750.5f}, false, false, {1024, 768}},
+        {{600, 600}, false, false, {1024, 768}},
+    };
+    for (const Case& c : cases) {
+        isIphone5 = isIphone6 = false;
+        I5_Width = 0;
+        classifyScreen(c.frame);
+        std::string where = std::to_string(c.frame.width) + " x " + std::to_string(c.frame.height);
+        EXPECT_EQ(isIphone5, c.iphone5) << where;
+        EXPECT_EQ(isIphone6, c.iphone6) << where;
+        EXPECT_EQ(I5_Width, c.iphone5 ? 44 : 0) << where;
+        EXPECT_EQ(My_ScreenSize, c.screen) << where;
+    }
+}
+
+TEST_F(Startup, UnlistedFrameKeepsTheTabletSizeYetTakesTheTallLayout) {
+    launch({1080, 1920});
+    EXPECT_EQ(My_ScreenSize, tide::Size(768, 1024));
+    EXPECT_FALSE(isIphone6);
+    EXPECT_TRUE(isIphone5);
+}
+
+TEST_F(Startup, MissingLanguageTableIsLoggedAndLeavesTheTableEmpty) {
+    towerPositions = tide::ValueMap{{"stale", tide::Value(1)}};
+    tide::LogCapture log;
+    launch();
+    EXPECT_TRUE(towerPositions.empty());
+    EXPECT_TRUE(log.has(tide::LogLevel::Error, {"MultiLanguage.plist"})) << log.all();
+}
+
+TEST_F(Startup, BackgroundSilencesAndForegroundRestoresBySwitch) {
+    struct Case {
+        int music, effects;
+        float musicVolume, effectsVolume;
+    };
+    const Case cases[] = {{1, 1, 1.0f, 1.0f}, {0, 1, 0.0f, 1.0f}, {1, 0, 1.0f, 0.0f}, {0, 0, 0.0f, 0.0f}};
+    launch();
+    director.stepFrames(1);
+    audio.playBackgroundMusic("main screen.mp3", true);
+    tide::SoundId voice = audio.playEffect("Shellora.mp3", false, 1.0f, 0.0f, 1.0f);
+    for (const Case& c : cases) {
+        std::string where = "music " + std::to_string(c.music) + ", effects " + std::to_string(c.effects);
+        music = c.music;
+        effects = c.effects;
+        app.applicationDidEnterBackground();
+        EXPECT_TRUE(director.isPaused()) << where;
+        EXPECT_TRUE(audio.effectsPaused()) << where;
+        EXPECT_EQ(audio.getBackgroundMusicVolume(), 0.0f) << where;
+        EXPECT_EQ(audio.getEffectsVolume(), 0.0f) << where;
+        EXPECT_TRUE(audio.isBackgroundMusicPlaying()) << where << ": the music plays on, unheard";
+
+        app.applicationWillEnterForeground();
+        EXPECT_FALSE(director.isPaused()) << where;
+        EXPECT_FALSE(audio.effectsPaused()) << where;
+        EXPECT_TRUE(audio.isEffectPlaying(voice)) << where;
+        EXPECT_EQ(audio.getBackgroundMusicVolume(), c.musicVolume) << where;
+        EXPECT_EQ(audio.getEffectsVolume(), c.effectsVolume) << where;
+    }
+}
+
+}  // namespace
+}  // namespace game_test
