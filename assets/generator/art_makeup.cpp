@@ -1,27 +1,36 @@
 // The makeup studio: the close-up face in layers, eight categories of ten items with their
 // thumbnails, the item panel on the right and the tool panel at the bottom.
+#include <cmath>
 #include <string>
 
 #include "buttons.h"
 #include "catalog.h"
 #include "draw.h"
+#include "item_cards.h"
 #include "looks.h"
 #include "mermaid.h"
 #include "props.h"
 #include "rng.h"
 #include "scenery.h"
+#include "trinkets.h"
 
 namespace assets {
 
 namespace {
 
-// Her face in the studio: the eyes land on (384, 601) and the lips on (384, 459).
+// Her face in the studio: the eyes land on (384, 601) and the lips on (384, 459) of the layer.
 constexpr Head kStudioHead{384, 414.6, 218};
 
 Placement inStudio(double x, double y) { return inLayer(x, y, squash::makeup); }
 
 using ItemDraw = void (*)(cairo_t*, const Head&, int);
 
+void drawStudioHair(cairo_t* cr, const Head& head, int n) {
+  drawHairItem(cr, head, n, Portrait::CloseUp);
+}
+
+// One makeup category: its file names, where its part sits, the size every image of the part
+// shares (the game only swaps the texture), and what the thumbnails look at.
 struct Category {
   const char* thumb;
   const char* applied;
@@ -29,62 +38,90 @@ struct Category {
   Point at;
   int width, height;
   ItemDraw draw;
+  void (*choose)(MakeupChoice&, int);
+  Focus focus;
+  MakeupChoice shownOn;  // the rest of her look on the thumbnails
 };
 
+// Earrings are shown with her hair swept back, so the ear they hang from shows.
+constexpr MakeupChoice kEverydayLook{};
+constexpr MakeupChoice kEarsFree{.hair = 2};
 
-void thumbnail(Catalog& catalog, const std::string& name, const Category& category, int n) {
-  Category c = category;
-  catalog.squashed(name, 124, 112, squash::makeup, [c, n](cairo_t* cr) {
-    drawCard(cr, -56, -54, 112, 108, palette::white);
-    // the item on a small face, so the child sees what it will do
-    Head head{0, 4, 34};
-    withSaved(cr, [&] {
-      roundedRectPath(cr, -48, -46, 96, 92, 18);
-      cairo_clip(cr);
-      const MermaidLook& look = everydayLook();
-      drawHairBack(cr, head, look.hair, look.hairShade);
-      drawFace(cr, head, look);
-      drawEyeWhites(cr, head);
-      drawIrises(cr, head, look.iris);
-      drawLashes(cr, head, palette::ink);
-      drawMouth(cr, head, look.lips, Expression::Normal);
-      c.draw(cr, head, n);
-      if (c.draw != drawHairItem) drawHairFront(cr, head, look.hair, look.hairShade);
-    });
-  });
-}
+const Category kCategories[] = {
+    {"MkUp_Thumb_Hair_%d.png", "MakeUp_Hair_%d.png", "defualt_MakeUp_Hair.png", {281, 391.5},
+     1100, 1660, drawStudioHair, [](MakeupChoice& c, int n) { c.hair = n; }, {0, 0.45, 32}, kEverydayLook},
+    {"MkUp_Thumb_EyeBoll_%d.png", "MakeUp_EyeBoll_%d.png", "defualt_MakeUp_EyeBoll.png",
+     {384, 601}, 300, 140, drawEyeColourItem, [](MakeupChoice& c, int n) { c.eyes = n; },
+     {0, 0.12, 92}, kEverydayLook},
+    {"MkUp_Thumb_Blush_%d.png", "MakeUp_Blush_%d.png", nullptr, {384, 504}, 460, 160,
+     drawBlushItem, [](MakeupChoice& c, int n) { c.blush = n; }, {0, 0.42, 62}, kEverydayLook},
+    {"MkUp_Thumb_EyeLash_%d.png", "MakeUp_Eyelash_%d.png", "defualt_MakeUp_Eyelash.png",
+     {384, 622}, 460, 250, drawLashItem, [](MakeupChoice& c, int n) { c.lashes = n; },
+     {0, 0.02, 86}, kEverydayLook},
+    {"MkUp_Thumb_EyeShadow_%d.png", "MakeUp_EyeShadow_%d.png", nullptr, {385, 629}, 420, 160,
+     drawEyeshadowItem, [](MakeupChoice& c, int n) { c.shadow = n; }, {0, 0.0, 86}, kEverydayLook},
+    {"MkUp_Thumb_Lips_%d.png", "MakeUp_Lips_%d.png", "defualt_MakeUp_Lips.png", {384, 459},
+     170, 120, drawLipsItem, [](MakeupChoice& c, int n) { c.lips = n; }, {0, 0.64, 150},
+     kEverydayLook},
+    {"MkUp_Thumb_FaceSticker_%d.png", "MakeUp_Sticker_%d.png", nullptr, {385, 536}, 400, 160,
+     drawStickerItem, [](MakeupChoice& c, int n) { c.sticker = n; }, {0.45, 0.3, 96},
+     kEverydayLook},
+    {"MkUp_Thumb_Earing_%d.png", "MakeUp_Earing_%d.png", nullptr, {384, 457}, 560, 270,
+     drawEarringItem, [](MakeupChoice& c, int n) { c.earrings = n; }, {0.95, 0.45, 96},
+     kEarsFree},
+};
 
 void addCategories(Catalog& catalog) {
-  const Category categories[] = {
-      {"MkUp_Thumb_Hair_%d.png", "MakeUp_Hair_%d.png", "defualt_MakeUp_Hair.png", {281, 391.5},
-       900, 1300, drawHairItem},
-      {"MkUp_Thumb_EyeBoll_%d.png", "MakeUp_EyeBoll_%d.png", "defualt_MakeUp_EyeBoll.png",
-       {384, 601}, 260, 130, drawEyeColourItem},
-      {"MkUp_Thumb_Blush_%d.png", "MakeUp_Blush_%d.png", nullptr, {384, 504}, 420, 160,
-       drawBlushItem},
-      {"MkUp_Thumb_EyeLash_%d.png", "MakeUp_Eyelash_%d.png", "defualt_MakeUp_Eyelash.png",
-       {384, 622}, 340, 200, drawLashItem},
-      {"MkUp_Thumb_EyeShadow_%d.png", "MakeUp_EyeShadow_%d.png", nullptr, {385, 629}, 340, 160,
-       drawEyeshadowItem},
-      {"MkUp_Thumb_Lips_%d.png", "MakeUp_Lips_%d.png", "defualt_MakeUp_Lips.png", {384, 459},
-       160, 110, drawLipsItem},
-      {"MkUp_Thumb_FaceSticker_%d.png", "MakeUp_Sticker_%d.png", nullptr, {385, 536}, 420, 140,
-       drawStickerItem},
-      {"MkUp_Thumb_Earing_%d.png", "MakeUp_Earing_%d.png", nullptr, {384, 457}, 640, 200,
-       drawEarringItem},
-  };
-  for (const Category& category : categories) {
-    const Category* c = &category;
-    for (int n = 1; n <= kItemsPerCategory; ++n) {
-      thumbnail(catalog, numbered(c->thumb, n), *c, n);
-      ItemDraw draw = c->draw;
-      catalog.cut(numbered(c->applied, n), c->width, c->height, inStudio(c->at.x, c->at.y),
+  for (const Category& c : kCategories) {
+    auto part = [&catalog, &c](const std::string& name, int n) {
+      ItemDraw draw = c.draw;
+      catalog.cut(name, c.width, c.height, inStudio(c.at.x, c.at.y),
                   [draw, n](cairo_t* cr, Point) { draw(cr, kStudioHead, n); });
+    };
+    for (int n = 1; n <= kItemsPerCategory; ++n) {
+      MakeupChoice choice = c.shownOn;
+      c.choose(choice, n);
+      catalog.squashed(numbered(c.thumb, n), 124, 112, squash::makeup,
+                       [choice, focus = c.focus](cairo_t* cr) {
+                         drawItemCard(cr, 112, 108, palette::white, focus, [&](const Head& head) {
+                           drawMadeUpHead(cr, head, choice);
+                         });
+                       });
+      part(numbered(c.applied, n), n);
     }
-    if (c->none) {
-      ItemDraw draw = c->draw;
-      catalog.cut(c->none, c->width, c->height, inStudio(c->at.x, c->at.y),
-                  [draw](cairo_t* cr, Point) { draw(cr, kStudioHead, 0); });
+    if (c.none) part(c.none, 0);
+  }
+}
+
+// The studio behind her: a great pink shell like a dressing-table mirror, strings of glowing
+// pearls and a garden of sea plants.
+void drawStudio(cairo_t* cr) {
+  Rng rng{std::string_view("studio")};
+  SeaTheme theme;
+  theme.surface = palette::shellPink.mix(palette::lagoon, 0.45);
+  theme.depth = palette::lavender.mix(palette::sea, 0.35);
+  theme.sandLine = 930;
+  theme.seaweeds = 5;
+  theme.corals = 3;
+  theme.bubbles = 18;
+  drawSea(cr, rng, theme);
+  // a great scallop shell behind her head, like the mirror of a dressing table
+  shellPath(cr, 384, 470, 980);
+  fillShaded(cr, palette::shellPink.mix(palette::pearl, 0.35), 6);
+  for (int i = 0; i < 9; ++i) {
+    double a = M_PI * (1.08 + 0.84 * i / 8);
+    cairo_move_to(cr, 384, 960);
+    cairo_line_to(cr, 384 + 470 * std::cos(a), 470 + 470 * std::sin(a));
+  }
+  strokeLine(cr, palette::coralPink.withAlpha(0.35), 12);
+  // strings of pearl lights across the top
+  for (int swag = 0; swag < 3; ++swag) {
+    double x0 = swag * 256, x1 = x0 + 256;
+    for (int i = 0; i <= 8; ++i) {
+      double t = i / 8.0;
+      double x = x0 + (x1 - x0) * t, y = 26 + 60 * 4 * t * (1 - t);
+      glow(cr, x, y, 18, palette::sunshine.withAlpha(0.5));
+      drawPearl(cr, x, y, 7, 2.5, i % 2 ? palette::pearl : palette::shellPink);
     }
   }
 }
@@ -93,14 +130,9 @@ void addFaceAndPanels(Catalog& catalog) {
   const MermaidLook& look = everydayLook();
   catalog.image("makeUp Background.png", 768, 1024, [](cairo_t* cr) {
     cutBackground(cr, squash::makeup, squash::makeupBackground);
-    Rng rng{std::string_view("studio")};
-    SeaTheme theme;
-    theme.surface = palette::shellPink.mix(palette::lagoon, 0.5);
-    theme.depth = palette::lavender.mix(palette::sea, 0.4);
-    theme.sandLine = 900;
-    drawSea(cr, rng, theme);
+    drawStudio(cr);
   });
-  catalog.cut("MakeUp_eye_back.png", 260, 130, inStudio(384, 602),
+  catalog.cut("MakeUp_eye_back.png", 320, 150, inStudio(384, 602),
               [](cairo_t* cr, Point) { drawEyeWhites(cr, kStudioHead); });
   catalog.cut("MakeUp_character.png", 760, 1280, inStudio(386, 511), [&look](cairo_t* cr, Point) {
     drawTorso(cr, kStudioHead, look);
@@ -110,9 +142,10 @@ void addFaceAndPanels(Catalog& catalog) {
     drawBrows(cr, kStudioHead, look.brows, Expression::Happy);
     clearEyeOpenings(cr, kStudioHead);
   });
-  catalog.cut("MakeUp_panel.png", 170, 760, inStudio(677, 552), [](cairo_t* cr, Point at) {
-    roundedRectPath(cr, at.x - 78, at.y - 300, 156, 600, 40);
-    fillShaded(cr, palette::panelCream.withAlpha(0.95), 5);
+  // The panel's box reaches left of its picture: the game tests touches against the whole image,
+  // while the picture stays narrow enough for her ear and earring to show beside it.
+  catalog.cut("MakeUp_panel.png", 178, 760, inStudio(677, 552), [](cairo_t* cr, Point at) {
+    drawItemPanel(cr, at.x + 21, at.y, 132, 544);
   });
   catalog.squashed("up_arrow.png", 84, 70, squash::makeup, [](cairo_t* cr) {
     drawRoundButton(cr, 0, 0, 34, 34, palette::violet, Pictogram::Up);
@@ -121,8 +154,15 @@ void addFaceAndPanels(Catalog& catalog) {
     drawRoundButton(cr, 0, 0, 34, 34, palette::violet, Pictogram::Down);
   });
   auto bottomPanel = [](cairo_t* cr, Point at) {
-    roundedRectPath(cr, 8, at.y - 110, 752, 250, 40);
+    roundedRectPath(cr, 6, at.y - 124, 756, 300, 44);
     fillShaded(cr, palette::panelCream, 5);
+    roundedRectPath(cr, 20, at.y - 110, 728, 300, 34);
+    setColor(cr, palette::panelEdge.withAlpha(0.6));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    for (int i = 0; i < 9; ++i) {
+      drawPearl(cr, 100 + i * 71, at.y - 124, 7, 2.5, i % 2 ? palette::shellPink : palette::pearl);
+    }
   };
   catalog.cut("MakeupView_panel1.png", 768, 320, inStudio(384, 70), bottomPanel);
   catalog.cut("MakeupView_panel1_I5.png", 768, 320, inStudio(384, -10), bottomPanel);
@@ -132,20 +172,85 @@ void addFaceAndPanels(Catalog& catalog) {
   catalog.squashed("MakeupView_next.png", 80, 80, squash::makeup, [](cairo_t* cr) {
     drawRoundButton(cr, 0, 0, 36, 36, palette::seaweed, Pictogram::Next);
   });
-  const std::pair<Prop, Color> tools[] = {
-      {Prop::Comb, palette::gold},          {Prop::Palette, palette::sea},
-      {Prop::Brush, palette::coralPink},    {Prop::Mascara, palette::violet},
-      {Prop::Palette, palette::lavender},   {Prop::Lipstick, palette::berry},
-      {Prop::Box, palette::sunshine},       {Prop::Jar, palette::pearl},
-  };
+}
+
+// The eight tool buttons, each showing its category.
+void drawToolIcon(cairo_t* cr, int tool) {
+  switch (tool) {
+    case 1: {  // hair: a head of braids and a comb
+      Head head{-14, 10, 24};
+      MakeupChoice choice;
+      choice.hair = 3;
+      drawMadeUpHead(cr, head, choice);
+      withSaved(cr, [&] {
+        cairo_translate(cr, 34, 14);
+        cairo_rotate(cr, -0.6);
+        drawProp(cr, Prop::Comb, 0, 0, 56, palette::gold);
+      });
+      break;
+    }
+    case 2: {  // eye colour: one big eye
+      Head head{-0.4 * 120, -0.12 * 120, 120};
+      clipToSide(cr, head, 1);
+      drawEyeWhites(cr, head);
+      drawEyeColourItem(cr, head, 2);
+      drawLashItem(cr, head, 2);
+      break;
+    }
+    case 3: {  // blush: a compact and its brush
+      cairo_arc(cr, -14, 6, 30, 0, 2 * M_PI);
+      fillShaded(cr, palette::gold, 3);
+      cairo_arc(cr, -14, 6, 22, 0, 2 * M_PI);
+      fillShaded(cr, Color::hex(0xff8fa8), 2.5);
+      drawProp(cr, Prop::Brush, 26, -4, 70, Color::hex(0xff8fa8));
+      break;
+    }
+    case 4: {  // eyelashes: long lashes over a closed lid, and the wand
+      drawLashItem(cr, Head{-10 - 0.4 * 130, 14 - 0.12 * 130, 130}, 5);
+      drawProp(cr, Prop::Mascara, 44, 6, 60, palette::violet);
+      break;
+    }
+    case 5: {  // eyeshadow: a palette of four colours
+      roundedRectPath(cr, -50, -30, 100, 60, 12);
+      fillShaded(cr, palette::ink.lighter(0.25), 3);
+      const Color pans[] = {palette::lavender, Color::hex(0x4fc8e0), palette::sunshine,
+                            Color::hex(0xff94b8)};
+      for (int i = 0; i < 4; ++i) {
+        roundedRectPath(cr, -42 + i * 21, -20, 18, 40, 6);
+        fillShaded(cr, pans[i], 2);
+      }
+      break;
+    }
+    case 6: {  // lips: a lipstick beside a kiss
+      drawProp(cr, Prop::Lipstick, -30, 0, 70, palette::berry);
+      drawLipsItem(cr, Head{18, -0.64 * 120, 120}, 1);
+      break;
+    }
+    case 7: {  // face stickers: a sheet of them
+      roundedRectPath(cr, -46, -34, 92, 68, 10);
+      fillShaded(cr, palette::white, 3);
+      starPath(cr, -22, -10, 16, 7, 5);
+      fillShaded(cr, palette::sunshine, 2.5);
+      heartPath(cr, 18, -10, 26);
+      fillShaded(cr, Color::hex(0xff5f8f), 2.5);
+      shellPath(cr, -20, 18, 26);
+      fillShaded(cr, palette::shellPink, 2.5);
+      drawFlower(cr, 20, 16, 14, palette::lavender, 2);
+      break;
+    }
+    default: {  // earrings: a star drop and a pearl drop
+      drawEarringItem(cr, Head{-1.03 * 120 + 26, -0.48 * 120, 120}, 2);
+      drawEarringItem(cr, Head{-1.03 * 120 - 26, -0.45 * 120, 120}, 1);
+      break;
+    }
+  }
+}
+
+void addTools(Catalog& catalog) {
   for (int i = 1; i <= 8; ++i) {
-    Prop prop = tools[i - 1].first;
-    Color color = tools[i - 1].second;
-    catalog.squashed("MkUp_Tool_" + std::to_string(i) + ".png", 170, 120, squash::makeup,
-                     [prop, color](cairo_t* cr) {
-                       drawCard(cr, -80, -56, 160, 112, palette::shellPink);
-                       drawProp(cr, prop, 0, 0, 90, color);
-                     });
+    catalog.squashed(numbered("MkUp_Tool_%d.png", i), 170, 120, squash::makeup, [i](cairo_t* cr) {
+      drawToolCard(cr, 160, 112, [&] { drawToolIcon(cr, i); });
+    });
   }
 }
 
@@ -153,6 +258,7 @@ void addFaceAndPanels(Catalog& catalog) {
 
 void addMakeupArt(Catalog& catalog) {
   addFaceAndPanels(catalog);
+  addTools(catalog);
   addCategories(catalog);
 }
 

@@ -11,8 +11,7 @@ namespace assets {
 
 inline constexpr int kItemsPerCategory = 10;
 
-// Item n, 1 to 10; n 0 is her own look where she has one (hair, eyes, lashes, lips).
-void drawHairItem(cairo_t* cr, const Head& head, int n);
+// Item n, 1 to 10; n 0 is her own look where she has one (eyes, lashes, lips).
 void drawEyeColourItem(cairo_t* cr, const Head& head, int n);
 void drawBlushItem(cairo_t* cr, const Head& head, int n);
 void drawLashItem(cairo_t* cr, const Head& head, int n);
@@ -21,12 +20,29 @@ void drawLipsItem(cairo_t* cr, const Head& head, int n);
 void drawStickerItem(cairo_t* cr, const Head& head, int n);
 void drawEarringItem(cairo_t* cr, const Head& head, int n);
 
-// The colours behind the items, for thumbnails.
+// The picture the hair lies on: the close-up shows her face and shoulders, the full-length
+// figure her arms as well.
+enum class Portrait { CloseUp, FullLength };
+
+// Hairstyle n (0 her own) as the one sprite the game lays over her picture: what hangs behind her
+// is cut away where her face and body are, so it shows around her as if behind.
+void drawHairItem(cairo_t* cr, const Head& head, int n, Portrait portrait);
 Color hairColour(int n);
-Color eyeColour(int n);
-Color blushColour(int n);
-Color shadowColour(int n);
-Color lipColour(int n);
-Color jewelColour(int n);
+Color hairShade(int n);
+
+// An item of each makeup category, 0 for none (her own hair, eyes, lashes and lips).
+struct MakeupChoice {
+  int hair = 0;
+  int eyes = 0;
+  int blush = 0;
+  int lashes = 0;
+  int shadow = 0;
+  int lips = 0;
+  int sticker = 0;
+  int earrings = 0;
+};
+
+// Her head and shoulders wearing `choice`, drawn in depth, layered as the studio layers them.
+void drawMadeUpHead(cairo_t* cr, const Head& head, const MakeupChoice& choice);
 
 }  // namespace assets

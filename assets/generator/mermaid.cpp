@@ -11,10 +11,10 @@ namespace {
 
 double line(const Head& head) { return inkWidth(head) / head.u; }
 
-constexpr double kEyeX = 0.40;
-constexpr double kEyeY = 0.12;
-constexpr double kEyeRx = 0.25;
-constexpr double kEyeRy = 0.21;
+constexpr double kEyeX = kEye.x;
+constexpr double kEyeY = kEye.y;
+constexpr double kEyeRx = kEye.rx;
+constexpr double kEyeRy = kEye.ry;
 
 void faceOutline(cairo_t* cr) {
   cairo_move_to(cr, 0, -1.05);
@@ -174,6 +174,9 @@ void armPath(cairo_t* cr, double side) {
   cairo_close_path(cr);
 }
 
+// the hand of her left arm, resting on her hip
+void restingHandPath(cairo_t* cr) { ellipsePath(cr, 1.08, 3.22, 0.15, 0.13); }
+
 }  // namespace
 
 HeadSpace::HeadSpace(cairo_t* cr, const Head& head) : cr_(cr) {
@@ -269,6 +272,18 @@ void finEarsPath(cairo_t* cr, const Head& head) {
 void torsoPath(cairo_t* cr, const Head& head) {
   HeadSpace space(cr, head);
   torsoOutline(cr);
+}
+
+void armsPath(cairo_t* cr, const Head& head) {
+  HeadSpace space(cr, head);
+  armPath(cr, -1);
+  armPath(cr, 1);
+  restingHandPath(cr);
+}
+
+void tailBodyPath(cairo_t* cr, const Head& head) {
+  HeadSpace space(cr, head);
+  tailPath(cr);
 }
 
 void drawEyeWhites(cairo_t* cr, const Head& head) {
@@ -419,8 +434,7 @@ void drawArms(cairo_t* cr, const Head& head, const MermaidLook& look) {
     armPath(cr, side);
     fillShaded(cr, look.skin, line(head));
   }
-  // the resting hand on her hip
-  ellipsePath(cr, 1.08, 3.22, 0.15, 0.13);
+  restingHandPath(cr);
   fillShaded(cr, look.skin, line(head));
 }
 

@@ -26,6 +26,13 @@ struct Head {
   double u = 100;
 };
 
+// Her eyes in head units: centred on (±x, y), `rx` and `ry` their half width and height (the
+// almond is a little taller on top).
+struct EyeShape {
+  double x, y, rx, ry;
+};
+inline constexpr EyeShape kEye{0.40, 0.12, 0.25, 0.21};
+
 struct MermaidLook {
   Color skin = Color::hex(0xffdcc8);
   Color blush = Color::hex(0xff8fa8, 0.45);
@@ -89,6 +96,10 @@ void clearEyeOpenings(cairo_t* cr, const Head& head);
 void facePath(cairo_t* cr, const Head& head);
 void finEarsPath(cairo_t* cr, const Head& head);
 void torsoPath(cairo_t* cr, const Head& head);
+// Both arms with the hand resting on her hip (the raised hand is drawn on its own), and the tail
+// without its fin: what her clothes and her hair must keep out of, or stay inside.
+void armsPath(cairo_t* cr, const Head& head);
+void tailBodyPath(cairo_t* cr, const Head& head);
 
 void drawBrows(cairo_t* cr, const Head& head, Color color, Expression mood);
 void drawMouth(cairo_t* cr, const Head& head, Color lips, Expression mood);
