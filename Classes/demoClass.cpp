@@ -36,7 +36,8 @@ void demoClass::ShowFullScreenAd() {
 }
 
 void demoClass::setMultiTouchOn(bool on) {
-    host::hostBridge().callStatic(host::HostClass::SurfaceView, on ? "multitouchon" : "multitouchoff", host::kTakesNothing);
+    const char* method = on ? "multitouchon" : "multitouchoff";
+    host::hostBridge().callStatic(host::HostClass::SurfaceView, method, host::kTakesNothing);
 }
 
 void demoClass::getInstance() {

@@ -9,6 +9,7 @@
 
 #include "base/base64.h"
 #include "base/log.h"
+#include "base/utf8.h"
 #include "platform/file_lookup.h"
 #include "platform/services.h"
 
@@ -18,59 +19,6 @@ namespace {
 
 // ---- UTF-8 ------------------------------------------------------------------------------
 
-constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes the sequence at text[i] and moves i past it. A malformed, overlong or surrogate
-// sequence gives kNotUtf8 and moves i one byte on, so decoding always resynchronises.
-char32_t decodeUtf8(std::string_view text, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    unsigned char lead = byte(i);
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || lead > 0xF4 || i + length > text.size()) {
-        ++i;
-        return kNotUtf8;
-    }
-    char32_t c = lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-        unsigned char next = byte(i + k);
-        if ((next & 0xC0) != 0x80) {
-            ++i;
-            return kNotUtf8;
-        }
-        c = (c << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        ++i;
-        return kNotUtf8;
-    }
-    i += length;
-    return c;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // The text with every malformed sequence replaced by U+FFFD; `repaired` tells whether any was.
 std::string repairedUtf8(std::string_view text, bool& repaired) {
     std::string out;
@@ -79,7 +27,7 @@ std::string repairedUtf8(std::string_view text, bool& repaired) {
         char32_t c = decodeUtf8(text, i);
         if (c == kNotUtf8) {
             repaired = true;
-            c = kReplacement;
+            c = kReplacementCharacter;
         }
         appendUtf8(out, c);
     }
@@ -293,7 +241,7 @@ void appendXmlText(std::string& out, std::string_view text) {
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             case '\r': out += "&#13;"; break;
-            default: appendUtf8(out, isXmlChar(c) ? c : kReplacement);
+            default: appendUtf8(out, isXmlChar(c) ? c : kReplacementCharacter);
         }
     }
 }

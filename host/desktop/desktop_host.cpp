@@ -43,7 +43,9 @@ std::string freshPictureName(const std::string& folder, const std::string& exten
 }  // namespace
 
 std::string sharedPicturesFolder() {
-    if (const char* pictures = absoluteVariable("XDG_PICTURES_DIR")) return tide::joinPath(pictures, kPicturesSubfolder);
+    if (const char* pictures = absoluteVariable("XDG_PICTURES_DIR")) {
+        return tide::joinPath(pictures, kPicturesSubfolder);
+    }
     if (const char* home = absoluteVariable("HOME")) {
         return tide::joinPath(tide::joinPath(home, "Pictures"), kPicturesSubfolder);
     }
@@ -125,8 +127,8 @@ void DesktopHost::share(const HostCall& call) {
     }
     std::string folder = sharedPicturesFolder();
     if (folder.empty()) {
-        tide::logMessage(tide::LogLevel::Error, kTag, "share: neither XDG_PICTURES_DIR nor HOME tells where \"%s\" goes",
-                         source.c_str());
+        tide::logMessage(tide::LogLevel::Error, kTag,
+                         "share: neither XDG_PICTURES_DIR nor HOME tells where \"%s\" goes", source.c_str());
         return;
     }
     std::error_code error;

@@ -41,7 +41,8 @@ protected:
     }
 
     bool share(const std::string& name) {
-        return host::hostBridge().callStatic(host::HostClass::Bridge, "SaveImageAndroidJNI", host::kTakesString, {name});
+        return host::hostBridge().callStatic(host::HostClass::Bridge, "SaveImageAndroidJNI", host::kTakesString,
+                                             {name});
     }
     std::vector<std::string> sharedPictures() const { return folder.list("pictures/Shellora"); }
 
@@ -100,7 +101,8 @@ TEST_F(DesktopHostTest, PicturesGoUnderHomeWithoutAnXdgFolder) {
 
 TEST_F(DesktopHostTest, AdvertisementsAndAnalyticsAreReportedAndOnlyLogged) {
     tide::LogCapture log;
-    EXPECT_TRUE(host::hostBridge().callStatic(host::HostClass::EngineActivity, "showInterstitialAd", host::kTakesNothing));
+    EXPECT_TRUE(
+        host::hostBridge().callStatic(host::HostClass::EngineActivity, "showInterstitialAd", host::kTakesNothing));
     EXPECT_TRUE(host::hostBridge().callStatic(host::HostClass::Analytics, "sendEvent",
                                               "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
                                               {std::string("level"), std::string("start"), std::string("spa"), 2}));

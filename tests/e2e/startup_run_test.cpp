@@ -28,7 +28,9 @@ std::vector<std::string> hostCalls(const std::string& trace) {
     std::vector<std::string> calls;
     for (const json& event : traceEvents(trace, "host")) {
         std::string call = event["method"].get<std::string>() + "(";
-        for (const json& argument : event["args"]) call += (call.back() == '(' ? "" : ", ") + argument.get<std::string>();
+        for (const json& argument : event["args"]) {
+            call += (call.back() == '(' ? "" : ", ") + argument.get<std::string>();
+        }
         calls.push_back(call + ")");
     }
     return calls;
@@ -57,7 +59,8 @@ TEST(StartupRun, TellsTheHostTheDeviceLanguageAndWritesTheAdvertisingDefaults) {
         PlayerRun run = playHeadless(folder, c.device, "wait 0.1\n");
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         std::string trace = folder / "trace.jsonl";
-        EXPECT_EQ(hostCalls(trace), std::vector<std::string>{std::string("call_multilang(") + c.index + ")"}) << c.device;
+        std::string told = std::string("call_multilang(") + c.index + ")";
+        EXPECT_EQ(hostCalls(trace), std::vector<std::string>{told}) << c.device;
 
         std::vector<json> scenes = traceEvents(trace, "scene");
         ASSERT_EQ(scenes.size(), 1u) << c.device;
@@ -102,7 +105,9 @@ TEST(StartupRun, HostCallbacksFromTheScriptReachTheGame) {
     EXPECT_FLOAT_EQ(tide::valueForKey(stored, "Scale_Ratio").asFloat(), 0.9f);
     EXPECT_TRUE(tide::valueForKey(stored, "isObbLoaded").asBool());
     bool mounted = false;
-    for (const json& line : traceEvents(trace, "log")) mounted |= line["text"] == "getMountFilePath : " + folder / "obb";
+    for (const json& line : traceEvents(trace, "log")) {
+        mounted |= line["text"] == "getMountFilePath : " + folder / "obb";
+    }
     EXPECT_TRUE(mounted);
 }
 

@@ -129,7 +129,9 @@ protected:
         ASSERT_TRUE(app.applicationDidFinishLaunching());
     }
 
-    void addAsset(const std::string& name, std::string bytes) { gameFiles.addFile("/assets/" + name, std::move(bytes)); }
+    void addAsset(const std::string& name, std::string bytes) {
+        gameFiles.addFile("/assets/" + name, std::move(bytes));
+    }
 
     GameGlobalsGuard globals;
     Journal journal;

@@ -77,11 +77,12 @@ TEST_F(Startup, StoredLanguageWinsOverTheDeviceLanguage) {
         settings.setInt("MyMultiLanguageID", c.storedIndex);
         host.calls.clear();
         launch({768, 1024}, c.device);
-        std::string where = std::string(c.device) + (c.chosen ? " chosen " : " stored ") + std::to_string(c.storedIndex);
+        std::string where = std::string(c.device) + (c.chosen ? " chosen " : " stored ") +
+                            std::to_string(c.storedIndex);
         EXPECT_EQ(LanguageID, c.language) << where;
         ASSERT_FALSE(host.calls.empty()) << where;
-        EXPECT_EQ(host.calls.front(), "Activity.call_multilang(Ljava/lang/String;)V [" + std::to_string(c.language) + "]")
-            << where;
+        std::string told = "Activity.call_multilang(Ljava/lang/String;)V [" + std::to_string(c.language) + "]";
+        EXPECT_EQ(host.calls.front(), told) << where;
         director.purge();
     }
 }
