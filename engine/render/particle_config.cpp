@@ -24,6 +24,12 @@ public:
         TIDE_LOG_WARN("particles \"%s\": %s is not a number", source_.c_str(), key);
         return 0.0f;
     }
+    // A whole number, as Value reads it: a fraction is cut off and a number beyond int's range
+    // is held at its end, so a wild value stays a wrong value rather than an undefined cast.
+    int whole(const char* key, int fallback = 0) const {
+        const Value& value = valueForKey(map_, key);
+        return value.isNull() ? fallback : value.asInt();
+    }
     Vec2 vec2(const char* xKey, const char* yKey) const { return {number(xKey), number(yKey)}; }
     Color4F color(const std::string& prefix, float fallback) const {
         return {std::clamp(number((prefix + "Red").c_str(), fallback), 0.0f, 1.0f),
@@ -51,8 +57,8 @@ bool isBlendFactor(int factor) {
 // usual "over" and additive blend. Textures here are straight, so the same picture takes
 // SRC_ALPHA, which the renderer turns back into ONE for the alpha channel.
 BlendFunc readBlend(const Reader& reader) {
-    const int src = static_cast<int>(reader.number("blendFuncSource", blend::ONE));
-    const int dst = static_cast<int>(reader.number("blendFuncDestination", blend::ONE_MINUS_SRC_ALPHA));
+    const int src = reader.whole("blendFuncSource", blend::ONE);
+    const int dst = reader.whole("blendFuncDestination", blend::ONE_MINUS_SRC_ALPHA);
     if (!isBlendFactor(src) || !isBlendFactor(dst)) {
         TIDE_LOG_WARN("particles \"%s\": blend factors %d, %d are not GL blend factors; using alpha blending",
                       reader.source().c_str(), src, dst);
@@ -62,7 +68,7 @@ BlendFunc readBlend(const Reader& reader) {
 }
 
 ParticleConfig::Emitter readEmitter(const Reader& reader) {
-    const int type = static_cast<int>(reader.number("emitterType"));
+    const int type = reader.whole("emitterType");
     if (type == 1) return ParticleConfig::Emitter::Radius;
     if (type != 0) {
         TIDE_LOG_WARN("particles \"%s\": unknown emitterType %d; using gravity", reader.source().c_str(),

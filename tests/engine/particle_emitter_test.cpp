@@ -7,6 +7,7 @@
 
 #include "log_capture.h"
 #include "particle_lists.h"
+#include "platform/property_list.h"
 #include "render/particle_config.h"
 
 namespace tide {
@@ -222,6 +223,26 @@ TEST(ParticleConfig, NonsenseIsLoggedWithTheFileAndMadeHarmless) {
         EXPECT_TRUE(std::isfinite(config.angle) && std::isfinite(config.gravity.speed)) << c.name;
         ParticleEmitter emitter(config, 1);
         run(emitter, 1.0f);  // whatever was wrong, the emitter runs
+    }
+}
+
+// Lists the particle fuzzer found: numbers far beyond int's range where whole numbers belong.
+TEST(ParticleConfig, WholeNumbersBeyondIntAreNonsenseToo) {
+    struct Case {
+        const char* list;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"<plist><dict><key>emitterType</key><real>9233720380</real></dict></plist>", "unknown emitterType"},
+        {"<plist><dict><key>blendFuncSource</key><real>1e30</real></dict></plist>", "blend factors"},
+        {"<plist><dict><key>blendFuncDestination</key><string>-3e9</string></dict></plist>", "blend factors"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        ParticleConfig config = readParticleConfig(valueMapFromPropertyList(c.list, "wild.plist"), "wild.plist");
+        EXPECT_EQ(config.emitter, ParticleConfig::Emitter::Gravity) << c.list;
+        EXPECT_EQ(config.blend, BlendFunc::ALPHA) << c.list;
+        EXPECT_TRUE(log.has(LogLevel::Warning, {"wild.plist", c.logged})) << c.list << "\n" << log.all();
     }
 }
 
