@@ -1,5 +1,6 @@
-# AddressSanitizer and UndefinedBehaviorSanitizer for the whole build (scripts/test).
-if(SHELLORA_SANITIZE)
+# AddressSanitizer and UndefinedBehaviorSanitizer for the whole build (scripts/test, and the
+# fuzzing build of scripts/fuzz).
+if(SHELLORA_SANITIZE OR SHELLORA_FUZZ)
   # g++ leaves float-to-integer overflow out of "undefined"; clang has it in. Both check it.
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined,float-cast-overflow)
