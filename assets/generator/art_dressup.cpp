@@ -34,8 +34,8 @@ struct Part {
   Point at;
   int width, height;
   PartDraw draw;
-  void (*choose)(WardrobeChoice&, MakeupChoice&, int);
-  Focus focus;
+  void (*choose)(WardrobeChoice&, MakeupChoice&, int) = nullptr;  // for the thumbnails
+  Focus focus{};
 };
 
 void drawFigureHair(cairo_t* cr, const Head& head, int n) {
@@ -62,21 +62,20 @@ const Part kWardrobe[] = {
      200, drawHandBack, [](WardrobeChoice& w, MakeupChoice&, int n) { w.hand = n; },
      {-0.6, 2.45, 80}},
     {nullptr, "Use_HandFront_%d.png", "default_Use_HandFront.png", {403, 683}, 160, 200,
-     drawHandFront, nullptr, {}},
+     drawHandFront},
     {"Thumb_Crown_%d.png", "Use_Crown_%d.png", nullptr, {408, 945}, 130, 120, drawCrown,
      [](WardrobeChoice& w, MakeupChoice&, int n) { w.crown = n; }, {0, -1.1, 50}},
 };
 
 // The makeup from the studio, drawn small on her face; read only here.
 const Part kMakeup[] = {
-    {nullptr, "Use_Eye_%d.png", "Eye_defualt.png", {411, 860}, 90, 50, drawEyeColourItem, nullptr, {}},
-    {nullptr, "Use_Lips_%d.png", "defualt_Lips.png", {411, 826}, 60, 40, drawLipsItem, nullptr, {}},
-    {nullptr, "Use_Eyelash_%d.png", "Eyelash_defualt.png", {410, 864}, 120, 64, drawLashItem,
-     nullptr, {}},
-    {nullptr, "Use_Earing_%d.png", nullptr, {411, 823}, 150, 70, drawEarringItem, nullptr, {}},
-    {nullptr, "Use_Eyeshadow_%d.png", nullptr, {410, 867}, 110, 44, drawEyeshadowItem, nullptr, {}},
-    {nullptr, "Use_Blush_%d.png", nullptr, {409, 840}, 120, 40, drawBlushItem, nullptr, {}},
-    {nullptr, "Use_FaceSticker_%d.png", nullptr, {410, 844}, 110, 40, drawStickerItem, nullptr, {}},
+    {nullptr, "Use_Eye_%d.png", "Eye_defualt.png", {411, 860}, 90, 50, drawEyeColourItem},
+    {nullptr, "Use_Lips_%d.png", "defualt_Lips.png", {411, 826}, 60, 40, drawLipsItem},
+    {nullptr, "Use_Eyelash_%d.png", "Eyelash_defualt.png", {410, 864}, 120, 64, drawLashItem},
+    {nullptr, "Use_Earing_%d.png", nullptr, {411, 823}, 150, 70, drawEarringItem},
+    {nullptr, "Use_Eyeshadow_%d.png", nullptr, {410, 867}, 110, 44, drawEyeshadowItem},
+    {nullptr, "Use_Blush_%d.png", nullptr, {409, 840}, 120, 40, drawBlushItem},
+    {nullptr, "Use_FaceSticker_%d.png", nullptr, {410, 844}, 110, 40, drawStickerItem},
 };
 
 void addPart(Catalog& catalog, const Part& p) {

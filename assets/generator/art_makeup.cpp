@@ -49,7 +49,8 @@ constexpr MakeupChoice kEarsFree{.hair = 2};
 
 const Category kCategories[] = {
     {"MkUp_Thumb_Hair_%d.png", "MakeUp_Hair_%d.png", "defualt_MakeUp_Hair.png", {281, 391.5},
-     1100, 1660, drawStudioHair, [](MakeupChoice& c, int n) { c.hair = n; }, {0, 0.45, 32}, kEverydayLook},
+     1100, 1660, drawStudioHair, [](MakeupChoice& c, int n) { c.hair = n; }, {0, 0.45, 32},
+     kEverydayLook},
     {"MkUp_Thumb_EyeBoll_%d.png", "MakeUp_EyeBoll_%d.png", "defualt_MakeUp_EyeBoll.png",
      {384, 601}, 300, 140, drawEyeColourItem, [](MakeupChoice& c, int n) { c.eyes = n; },
      {0, 0.12, 92}, kEverydayLook},
@@ -105,15 +106,22 @@ void drawStudio(cairo_t* cr) {
   theme.corals = 3;
   theme.bubbles = 18;
   drawSea(cr, rng, theme);
-  // a great scallop shell behind her head, like the mirror of a dressing table
-  shellPath(cr, 384, 470, 980);
-  fillShaded(cr, palette::shellPink.mix(palette::pearl, 0.35), 6);
+  // a great scallop shell behind her head, lit round its rim like a dressing-table mirror
+  const double cx = 384, cy = 480, size = 860, r = size / 2;
+  shellPath(cr, cx, cy, size);
+  fillShaded(cr, palette::shellPink.mix(palette::pearl, 0.4), 6);
   for (int i = 0; i < 9; ++i) {
-    double a = M_PI * (1.08 + 0.84 * i / 8);
-    cairo_move_to(cr, 384, 960);
-    cairo_line_to(cr, 384 + 470 * std::cos(a), 470 + 470 * std::sin(a));
+    double a = M_PI * (1.1 + 0.8 * i / 8);
+    cairo_move_to(cr, cx, cy + r * 0.9);
+    cairo_line_to(cr, cx + r * 0.9 * std::cos(a), cy + r * 0.85 * std::sin(a));
   }
-  strokeLine(cr, palette::coralPink.withAlpha(0.35), 12);
+  strokeLine(cr, palette::coralPink.withAlpha(0.25), 10);
+  for (int i = 0; i < 13; ++i) {
+    double a = M_PI * (1.04 + 0.92 * i / 12);
+    double x = cx + r * 0.9 * std::cos(a), y = cy + r * 0.86 * std::sin(a);
+    glow(cr, x, y, 28, palette::sunshine.withAlpha(0.6));
+    drawPearl(cr, x, y, 10, 3);
+  }
   // strings of pearl lights across the top
   for (int swag = 0; swag < 3; ++swag) {
     double x0 = swag * 256, x1 = x0 + 256;
@@ -189,12 +197,15 @@ void drawToolIcon(cairo_t* cr, int tool) {
       });
       break;
     }
-    case 2: {  // eye colour: one big eye
-      Head head{-0.4 * 120, -0.12 * 120, 120};
+    case 2: {  // eye colour: one big eye, and the colours to choose from
+      Head head{-0.4 * 120 - 14, -0.12 * 120, 120};
       clipToSide(cr, head, 1);
       drawEyeWhites(cr, head);
       drawEyeColourItem(cr, head, 2);
-      drawLashItem(cr, head, 2);
+      const int swatches[] = {1, 4, 7};
+      for (int i = 0; i < 3; ++i) {
+        drawEyeColourItem(cr, Head{42, -27 + i * 27 - 0.12 * 36, 36}, swatches[i]);
+      }
       break;
     }
     case 3: {  // blush: a compact and its brush
@@ -239,8 +250,8 @@ void drawToolIcon(cairo_t* cr, int tool) {
       break;
     }
     default: {  // earrings: a star drop and a pearl drop
-      drawEarringItem(cr, Head{-1.03 * 120 + 26, -0.48 * 120, 120}, 2);
-      drawEarringItem(cr, Head{-1.03 * 120 - 26, -0.45 * 120, 120}, 1);
+      drawEarringItem(cr, Head{-1.03 * 170 + 30, -0.5 * 170, 170}, 2);
+      drawEarringItem(cr, Head{-1.03 * 170 - 30, -0.45 * 170, 170}, 1);
       break;
     }
   }

@@ -81,7 +81,8 @@ struct CloseUp {
 };
 
 bool writeCloseUp(cairo_surface_t* screen, const fs::path& file, const CloseUp& closeUp) {
-  int w = static_cast<int>(closeUp.w * closeUp.zoom), h = static_cast<int>(closeUp.h * closeUp.zoom);
+  int w = static_cast<int>(closeUp.w * closeUp.zoom);
+  int h = static_cast<int>(closeUp.h * closeUp.zoom);
   cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
   cairo_t* cr = cairo_create(out);
   cairo_scale(cr, closeUp.zoom, closeUp.zoom);
@@ -261,8 +262,9 @@ void addPart(std::vector<Sprite>& sprites, const char* pattern, int n, const cha
 // The studio as the game builds it on a tall screen, in the order of its layers.
 std::vector<Sprite> makeup(const Makeover& look) {
   const double s = squash::makeup;
-  std::vector<Sprite> sprites = {{"makeUp Background.png", 384, 512, s, 1, squash::makeupBackground},
-                                 {"MakeUp_eye_back.png", 384, 602, s}};
+  std::vector<Sprite> sprites = {
+      {"makeUp Background.png", 384, 512, s, 1, squash::makeupBackground},
+      {"MakeUp_eye_back.png", 384, 602, s}};
   addPart(sprites, "MakeUp_EyeBoll_%d.png", look.eyes, "defualt_MakeUp_EyeBoll.png", 384, 601, s);
   sprites.push_back({"MakeUp_character.png", 386, 511, s});
   addPart(sprites, "MakeUp_EyeShadow_%d.png", look.shadow, nullptr, 385, 629, s);

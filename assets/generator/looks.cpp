@@ -97,38 +97,31 @@ void lidPath(cairo_t* cr, double side) {
 }
 
 struct LashStyle {
-  Color colour;
+  Color colour = palette::ink;
   double lid = 1.6;      // lid line width, in outlines
   int count = 3;         // lashes on each eye, towards the outer corner
   double length = 1.0;   // 1 is her own
   double spread = 0.45;  // how far along the lid the lashes reach, from the outer corner
   bool wing = false;     // a flick of liner past the outer corner
   bool lower = false;    // lashes under the eye too
-  Color gem = Color::hex(0, 0);  // a tiny stone at the outer corner, if any alpha
+  Color gem = Color::hex(0, 0);   // a tiny stone at the outer corner, if any alpha
   Color tips = Color::hex(0, 0);  // sparkles at the lash tips, if any alpha
 };
 
-LashStyle lashStyle(int n) {
-  LashStyle s;
-  s.colour = palette::ink;
-  switch (n) {
-    case 1: s.colour = Color::hex(0x6b4436); s.lid = 1.3; s.count = 4; s.length = 0.8; break;
-    case 2: s.count = 5; s.length = 1.55; s.spread = 0.6; break;
-    case 3: s.lid = 2.3; s.wing = true; s.count = 2; s.length = 1.0; break;
-    case 4: s.count = 4; s.length = 1.2; s.lower = true; break;
-    case 5: s.lid = 2.0; s.count = 8; s.length = 1.45; s.spread = 0.85; break;
-    case 6: s.colour = Color::hex(0x1d6fb8); s.count = 5; s.length = 1.35; s.spread = 0.6; break;
-    case 7: s.colour = Color::hex(0x5b3a9a); s.count = 4; s.length = 1.2; s.gem = palette::lavender; break;
-    case 8: s.colour = Color::hex(0xc2306a); s.count = 5; s.length = 1.3; s.spread = 0.6;
-      s.tips = palette::white; break;
-    case 9: s.colour = Color::hex(0x3a2a50); s.lid = 2.0; s.count = 4; s.length = 1.15; s.wing = true;
-      s.tips = palette::sunshine; break;
-    case 10: s.colour = Color::hex(0x147a7a); s.count = 6; s.length = 1.9; s.spread = 0.75;
-      s.wing = true; break;
-    default: break;
-  }
-  return s;
-}
+const LashStyle kLashStyles[kItemsPerCategory] = {
+    {.colour = Color::hex(0x6b4436), .lid = 1.3, .count = 4, .length = 0.8},
+    {.count = 5, .length = 1.55, .spread = 0.6},
+    {.lid = 2.3, .count = 2, .wing = true},
+    {.count = 4, .length = 1.2, .lower = true},
+    {.lid = 2.0, .count = 8, .length = 1.45, .spread = 0.85},
+    {.colour = Color::hex(0x1d6fb8), .count = 5, .length = 1.35, .spread = 0.6},
+    {.colour = Color::hex(0x5b3a9a), .count = 4, .length = 1.2, .gem = palette::lavender},
+    {.colour = Color::hex(0xc2306a), .count = 5, .length = 1.3, .spread = 0.6,
+     .tips = palette::white},
+    {.colour = Color::hex(0x3a2a50), .lid = 2.0, .count = 4, .length = 1.15, .wing = true,
+     .tips = palette::sunshine},
+    {.colour = Color::hex(0x147a7a), .count = 6, .length = 1.9, .spread = 0.75, .wing = true},
+};
 
 void drawStyledLashes(cairo_t* cr, const Head& head, const LashStyle& s) {
   HeadSpace space(cr, head);
@@ -235,10 +228,7 @@ void rainbow(cairo_t* cr, double x, double y, double s, double w) {
     double r = s * (1 - i * 0.22);
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, y + s * 0.35, r, M_PI, 2 * M_PI);
-    strokeLine(cr, palette::ink, s * 0.22 + w * 2);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y + s * 0.35, r, M_PI, 2 * M_PI);
-    strokeLine(cr, bands[i], s * 0.22);
+    strokeCord(cr, bands[i], s * 0.22, w);
   }
 }
 
@@ -264,39 +254,57 @@ constexpr double kLobeY = 0.27;
 void hook(cairo_t* cr, double x, double y0, double y1, double w) {
   cairo_move_to(cr, x, y0);
   cairo_line_to(cr, x, y1);
-  strokeLine(cr, palette::ink, w * 2.6);
-  cairo_move_to(cr, x, y0);
-  cairo_line_to(cr, x, y1);
-  strokeLine(cr, palette::gold, w * 1.3);
+  strokeCord(cr, palette::gold, w * 1.3, w * 0.65);
 }
 
 void earring(cairo_t* cr, int n, double side, double w) {
   const double x = side * kLobeX, y = kLobeY;
   switch (n) {
-    case 1: hook(cr, x, y, y + 0.08, w); drawPearl(cr, x, y + 0.16, 0.09, w); break;
-    case 2: hook(cr, x, y, y + 0.08, w); starPath(cr, x, y + 0.19, 0.13, 0.06, 5);
-      fillShaded(cr, palette::sunshine, w); break;
-    case 3: hook(cr, x, y, y + 0.08, w); heartPath(cr, x, y + 0.19, 0.2);
-      fillShaded(cr, Color::hex(0xff6f9a), w); break;
-    case 4: hook(cr, x, y, y + 0.08, w); shellPath(cr, x, y + 0.18, 0.22);
-      fillShaded(cr, palette::shellPink, w); break;
-    case 5:
-      for (bool ink : {true, false}) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x, y + 0.14, 0.13, 0, 2 * M_PI);
-        strokeLine(cr, ink ? palette::ink : palette::gold, ink ? w * 3.2 : w * 1.7);
-      }
+    case 1:
+      hook(cr, x, y, y + 0.08, w);
+      drawPearl(cr, x, y + 0.16, 0.09, w);
       break;
-    case 6: hook(cr, x, y, y + 0.34, w); starPath(cr, x, y + 0.44, 0.15, 0.065, 5, 12);
-      fillShaded(cr, palette::coral, w); break;
-    case 7: hook(cr, x, y, y + 0.06, w); dropPath(cr, x - 0.08, y + 0.05, 0.16, 0.24);
-      fillShaded(cr, palette::sea, w); gloss(cr, x - 0.03, y + 0.2, 0.025, 0.05, 0.9); break;
-    case 8: hook(cr, x, y, y + 0.08, w); drawCrescent(cr, x, y + 0.2, 0.12, palette::sunshine, w);
+    case 2:
+      hook(cr, x, y, y + 0.08, w);
+      starPath(cr, x, y + 0.19, 0.13, 0.06, 5);
+      fillShaded(cr, palette::sunshine, w);
       break;
-    case 9: drawFlower(cr, x, y + 0.06, 0.09, palette::lavender, w * 0.8);
+    case 3:
+      hook(cr, x, y, y + 0.08, w);
+      heartPath(cr, x, y + 0.19, 0.2);
+      fillShaded(cr, Color::hex(0xff6f9a), w);
+      break;
+    case 4:
+      hook(cr, x, y, y + 0.08, w);
+      shellPath(cr, x, y + 0.18, 0.22);
+      fillShaded(cr, palette::shellPink, w);
+      break;
+    case 5:  // a gold hoop
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, x, y + 0.14, 0.13, 0, 2 * M_PI);
+      strokeCord(cr, palette::gold, w * 1.7, w * 0.75);
+      break;
+    case 6:
+      hook(cr, x, y, y + 0.34, w);
+      starPath(cr, x, y + 0.44, 0.15, 0.065, 5, 12);
+      fillShaded(cr, palette::coral, w);
+      break;
+    case 7:
+      hook(cr, x, y, y + 0.06, w);
+      dropPath(cr, x - 0.08, y + 0.05, 0.16, 0.24);
+      fillShaded(cr, palette::sea, w);
+      gloss(cr, x - 0.03, y + 0.2, 0.025, 0.05, 0.9);
+      break;
+    case 8:
+      hook(cr, x, y, y + 0.08, w);
+      drawCrescent(cr, x, y + 0.2, 0.12, palette::sunshine, w);
+      break;
+    case 9:  // a flower at the lobe with a pearl below
+      drawFlower(cr, x, y + 0.06, 0.09, palette::lavender, w * 0.8);
       hook(cr, x, y + 0.14, y + 0.22, w);
-      drawPearl(cr, x, y + 0.29, 0.075, w); break;
-    default:
+      drawPearl(cr, x, y + 0.29, 0.075, w);
+      break;
+    default:  // three beads on a long drop
       hook(cr, x, y, y + 0.52, w);
       for (int i = 0; i < 3; ++i) {
         cairo_arc(cr, x, y + 0.12 + i * 0.18, 0.055 + i * 0.015, 0, 2 * M_PI);
@@ -311,28 +319,43 @@ void earring(cairo_t* cr, int n, double side, double w) {
 void sticker(cairo_t* cr, int n, double w) {
   const double x = kStickerX, y = kStickerY, s = 0.15;
   switch (n) {
-    case 1: starPath(cr, x, y, s, s * 0.45, 5, 10); fillShaded(cr, palette::sunshine, w); break;
-    case 2: heartPath(cr, x, y, s * 1.7); fillShaded(cr, Color::hex(0xff5f8f), w); break;
-    case 3: shellPath(cr, x, y, s * 1.8); fillShaded(cr, palette::shellPink, w); break;
-    case 4: starPath(cr, x, y, s * 1.05, s * 0.5, 5, -8); fillShaded(cr, palette::coral, w);
+    case 1:
+      starPath(cr, x, y, s, s * 0.45, 5, 10);
+      fillShaded(cr, palette::sunshine, w);
+      break;
+    case 2:
+      heartPath(cr, x, y, s * 1.7);
+      fillShaded(cr, Color::hex(0xff5f8f), w);
+      break;
+    case 3:
+      shellPath(cr, x, y, s * 1.8);
+      fillShaded(cr, palette::shellPink, w);
+      break;
+    case 4:  // a starfish with its little bumps
+      starPath(cr, x, y, s * 1.05, s * 0.5, 5, -8);
+      fillShaded(cr, palette::coral, w);
       for (int i = 0; i < 5; ++i) {
         double a = (-98 + i * 72) * M_PI / 180;
-        cairo_arc(cr, x + s * 0.5 * std::cos(a), y + s * 0.5 * std::sin(a), s * 0.07, 0, 2 * M_PI);
+        cairo_arc(cr, x + s * 0.5 * std::cos(a), y + s * 0.5 * std::sin(a), s * 0.07, 0,
+                  2 * M_PI);
         fillFlat(cr, palette::white.withAlpha(0.8));
       }
       break;
-    case 5:
+    case 5:  // three pearls
       drawPearl(cr, x - s * 0.45, y + s * 0.2, s * 0.42, w);
       drawPearl(cr, x + s * 0.45, y + s * 0.2, s * 0.42, w);
       drawPearl(cr, x, y - s * 0.4, s * 0.42, w);
       break;
-    case 6: fishPath(cr, x, y, s * 1.4); fillShaded(cr, Color::hex(0x4fb8f0), w);
-      cairo_arc(cr, x - s * 0.5, y - s * 0.08, s * 0.1, 0, 2 * M_PI); fillFlat(cr, palette::ink);
+    case 6:
+      fishPath(cr, x, y, s * 1.4);
+      fillShaded(cr, Color::hex(0x4fb8f0), w);
+      cairo_arc(cr, x - s * 0.5, y - s * 0.08, s * 0.1, 0, 2 * M_PI);
+      fillFlat(cr, palette::ink);
       break;
     case 7: rainbow(cr, x, y, s * 1.1, w); break;
     case 8: butterfly(cr, x, y, s * 1.1, w); break;
     case 9: drawFlower(cr, x, y, s * 0.8, palette::coralPink, w); break;
-    default:
+    default:  // a moon and a star
       drawCrescent(cr, x, y, s * 0.95, palette::sunshine, w);
       starPath(cr, x + s * 0.75, y - s * 0.6, s * 0.35, s * 0.15, 5);
       fillShaded(cr, palette::sunshine, w * 0.8);
@@ -443,7 +466,7 @@ void drawLashItem(cairo_t* cr, const Head& head, int n) {
     drawLashes(cr, head, palette::ink);
     return;
   }
-  drawStyledLashes(cr, head, lashStyle(n));
+  drawStyledLashes(cr, head, kLashStyles[n - 1]);
 }
 
 void drawEyeshadowItem(cairo_t* cr, const Head& head, int n) {

@@ -288,21 +288,19 @@ struct TailDesign {
   Fin shape;
 };
 
-TailDesign tailDesign(int n) {
-  switch (n) {
-    case 1: return {palette::coralPink, palette::coralPink, palette::lavender, Pattern::Scales, Fin::Fan};
-    case 2: return {palette::sea, palette::lagoon, palette::foam, Pattern::Scales, Fin::Flowing};
-    case 3: return {palette::lavender, palette::lavender, palette::violet, Pattern::Stripes, Fin::Split};
-    case 4: return {palette::seaweed, palette::seaweedDeep, palette::mint, Pattern::Scales, Fin::Frilled};
-    case 5: return {palette::gold, palette::sunshine, palette::sunshine, Pattern::Glitter, Fin::Fan};
-    case 6: return {palette::berry, palette::violet, palette::coralPink, Pattern::Stars, Fin::Flowing};
-    case 7: return {palette::shallowSea, palette::shallowSea, palette::coral, Pattern::Spots, Fin::Fan};
-    case 8: return {palette::violet, palette::deepSea, palette::lavender, Pattern::Stars, Fin::Split};
-    case 9: return {Color::hex(0xff8a4f), Color::hex(0xffb37a), palette::shellPink, Pattern::Spots,
-                    Fin::Frilled};
-    default: return {palette::mint, palette::sea, palette::coralPink, Pattern::Scales, Fin::Flowing};
-  }
-}
+const TailDesign kTails[kItemsPerCategory] = {
+    {palette::coralPink, palette::coralPink, palette::lavender, Pattern::Scales, Fin::Fan},
+    {palette::sea, palette::lagoon, palette::foam, Pattern::Scales, Fin::Flowing},
+    {palette::lavender, palette::lavender, palette::violet, Pattern::Stripes, Fin::Split},
+    {palette::seaweed, palette::seaweedDeep, palette::mint, Pattern::Scales, Fin::Frilled},
+    {palette::gold, palette::sunshine, palette::sunshine, Pattern::Glitter, Fin::Fan},
+    {palette::berry, palette::violet, palette::coralPink, Pattern::Stars, Fin::Flowing},
+    {palette::shallowSea, palette::shallowSea, palette::coral, Pattern::Spots, Fin::Fan},
+    {palette::violet, palette::deepSea, palette::lavender, Pattern::Stars, Fin::Split},
+    {Color::hex(0xff8a4f), Color::hex(0xffb37a), palette::shellPink, Pattern::Spots,
+     Fin::Frilled},
+    {palette::mint, palette::sea, palette::coralPink, Pattern::Scales, Fin::Flowing},
+};
 
 void finPath(cairo_t* cr, Fin shape) {
   cairo_move_to(cr, -0.95, 10.35);
@@ -390,7 +388,7 @@ void tailPattern(cairo_t* cr, const TailDesign& d, double w, Rng& rng) {
 }
 
 void tailItem(cairo_t* cr, int n, double w) {
-  TailDesign d = tailDesign(n);
+  const TailDesign& d = kTails[n - 1];
   Rng rng{static_cast<std::uint64_t>(n) * 2749};
   finPath(cr, d.shape);
   fillShaded(cr, d.fin, w);
@@ -586,7 +584,8 @@ void braceletBand(cairo_t* cr, bool front, double width, Color colour, double w)
 void pearlsRound(cairo_t* cr, double dx, int count, double r, Color colour, double w) {
   for (int i = 0; i < count; ++i) {
     double a = -0.5 * M_PI + M_PI * (i + 0.5) / count;
-    drawPearl(cr, kWristX + dx + 0.07 * std::cos(a), kWristY + 0.17 * std::sin(a), r, w * 0.6, colour);
+    drawPearl(cr, kWristX + dx + 0.07 * std::cos(a), kWristY + 0.17 * std::sin(a), r, w * 0.6,
+              colour);
   }
 }
 
