@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "GameGlobals.h"
+#include "HairSalonViewConfig.h"
 #include "LanguageSupport.h"
 #include "ScreenClassification.h"
 #include "StartScreen.h"
@@ -61,6 +62,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setDisplayStats(false);
     director.setAnimationInterval(kFrameInterval);
     director.setDesignResolutionSize(kDesignWidth, kDesignHeight, tide::ResolutionPolicy::EXACT_FIT);
+    HairSalonViewConfig::Initialize();
     director.runWithScene(StartScreen::scene());
     demoClass::Initialize_AdmobBanner();
     director.setProjection(tide::Projection::ORTHOGRAPHIC_2D);

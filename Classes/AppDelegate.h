@@ -9,7 +9,8 @@ class AppDelegate : public tide::Application {
 public:
     // The start-up, in its fixed order: the view, the language (told to the host), the
     // language table, the screen's class, the advertising defaults, the tall-screen layout,
-    // the frame rate, the 768 x 1024 exact-fit design resolution and the first scene.
+    // the frame rate, the 768 x 1024 exact-fit design resolution, the hair salon's layout and
+    // the first scene.
     bool applicationDidFinishLaunching() override;
     // The scene loop stops and every sound goes silent (the music keeps playing, unheard).
     void applicationDidEnterBackground() override;

@@ -12,6 +12,7 @@ using Startup = AppCoreTest;
 
 TEST_F(Startup, RunsItsStepsInTheirFixedOrder) {
     addAsset("MultiLanguage.plist", tide::writePropertyList(tide::ValueMap{{"PLAY", tide::ValueVector{"Play"}}}));
+    addAsset("HairSalonConfig.plist", tide::writePropertyList(tide::ValueMap{}));
     launch();
     const Journal expected = {
         "get IsLocalAppLanguage",
@@ -25,6 +26,7 @@ TEST_F(Startup, RunsItsStepsInTheirFixedOrder) {
         "flush",
         "set isSmallAdLoaded = false",
         "flush",
+        "read /assets/HairSalonConfig.plist",
         "scene at 768x1024",  // the design resolution is set before the first scene
         "set isSmallAdLoaded = false",
         "flush",
