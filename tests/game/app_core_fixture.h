@@ -4,6 +4,8 @@
 // in the order they happened, and the game's globals put back afterwards.
 #pragma once
 
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,8 @@
 #include "GameGlobals.h"
 #include "engine/engine_fixture.h"
 #include "engine/log_capture.h"
-#include "platform/log_message_box.h"
 #include "platform/memory_settings_store.h"
+#include "platform/message_box.h"
 #include "platform/silent_audio_engine.h"
 #include "platform/view.h"
 #include "recording_host.h"
