@@ -28,11 +28,11 @@ const Color kEyes[11] = {
 const Color kBlush[11] = {
     Color::hex(0xff8fa8), Color::hex(0xff8fa8), Color::hex(0xff7b72), Color::hex(0xff6f9a),
     Color::hex(0xf76c9b), Color::hex(0xffa77a), Color::hex(0xd77ad8), Color::hex(0xe2457a),
-    Color::hex(0xffb347), Color::hex(0xff6f4f), Color::hex(0xff9fc8)};
+    Color::hex(0xffb347), Color::hex(0xff6f4f), Color::hex(0xc89cf0)};
 const Color kShadow[11] = {
     Color::hex(0xb79cf0), Color::hex(0xb79cf0), Color::hex(0x4fc8e0), Color::hex(0x6fe0b0),
     Color::hex(0xff94b8), Color::hex(0xf5b83d), Color::hex(0x7a4fc8), Color::hex(0x2f8fc4),
-    Color::hex(0xff7b72), Color::hex(0xc8d0e0), Color::hex(0xff6fa8)};
+    Color::hex(0xff7b72), Color::hex(0x8f9fd8), Color::hex(0xff6fa8)};
 const Color kLips[11] = {
     Color::hex(0xf45d8c), Color::hex(0xe2245a), Color::hex(0xff7b72), Color::hex(0xff8fb0),
     Color::hex(0xb0306a), Color::hex(0x8a63d2), Color::hex(0xff6a2a), Color::hex(0xe0408c),
