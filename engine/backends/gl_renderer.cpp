@@ -63,9 +63,7 @@ std::unique_ptr<GlRenderer> GlRenderer::create(Frame frame) {
 }
 
 GlRenderer::GlRenderer(Frame frame)
-    : frame_(frame), batch_([this](const BatchState& state, const Quad* quads, std::size_t count) {
-          submit(state, quads, count);
-      }) {}
+    : frame_(frame), batch_([this](const Batch& batch) { submit(batch); }) {}
 
 GlRenderer::~GlRenderer() {
     for (const auto& entry : targets_) destroyTarget(entry.second);
@@ -73,15 +71,12 @@ GlRenderer::~GlRenderer() {
     for (TextureId texture : ownTextures_) glDeleteTextures(1, &texture);
     glDeleteTextures(1, &whiteTexture_);
     glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &slotBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
 }
 
 bool GlRenderer::setUp() {
-    std::string error;
-    if (!program_.build(error)) {
-        TIDE_LOG_ERROR("GL renderer: %s", error.c_str());
-        return false;
-    }
+    if (!buildPrograms()) return false;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
 
     glGenBuffers(1, &indexBuffer_);
@@ -90,6 +85,11 @@ bool GlRenderer::setUp() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
                  indices.data(), GL_STATIC_DRAW);
 
+    // Each attribute remembers the buffer bound when it was pointed, so the slots come from
+    // their own buffer and the rest from the vertex buffer, which stays bound.
+    glGenBuffers(1, &slotBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, slotBuffer_);
+    glVertexAttribPointer(GlQuadProgram::kTextureSlot, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, nullptr);
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glEnableVertexAttribArray(GlQuadProgram::kPosition);
@@ -112,8 +112,29 @@ bool GlRenderer::setUp() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
 
-    TIDE_LOG_INFO("GL renderer on %s, %s", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-                  reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    const auto* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    deviceName_ = device != nullptr ? device : "unknown";
+    TIDE_LOG_INFO("GL renderer on %s, %s", deviceName_.c_str(), reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    return true;
+}
+
+bool GlRenderer::buildPrograms() {
+    GLint units = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
+    for (std::size_t textures = 1; textures <= QuadBatch::kMaxTextures; textures *= 2) {
+        if (textures > static_cast<std::size_t>(units) && !programs_.empty()) break;
+        auto program = std::make_unique<GlQuadProgram>();
+        std::string error;
+        if (!program->build(static_cast<int>(textures), error)) {
+            TIDE_LOG_ERROR("GL renderer: %s", error.c_str());
+            // Without its one-texture program the renderer cannot draw; without the others it
+            // only batches less.
+            if (programs_.empty()) return false;
+            break;
+        }
+        programs_.push_back(std::move(program));
+    }
+    batch_.setTextureLimit(static_cast<std::size_t>(programs_.back()->textures()));
     return true;
 }
 
@@ -238,7 +259,6 @@ GlRenderer::Binding GlRenderer::frameBinding() const {
 void GlRenderer::bind(const Binding& binding) {
     glBindFramebuffer(GL_FRAMEBUFFER, binding.framebuffer);
     glViewport(0, 0, binding.width, binding.height);
-    program_.setProjection(binding.points);
     current_ = binding;
 }
 
@@ -291,13 +311,39 @@ void GlRenderer::drawQuads(TextureId texture, BlendFunc blend, ColorMask mask, c
 
 void GlRenderer::flush() { batch_.flush(); }
 
-void GlRenderer::submit(const BatchState& state, const Quad* quads, std::size_t count) {
-    glBindTexture(GL_TEXTURE_2D, state.texture != 0 ? state.texture : whiteTexture_);
-    glBlendFuncSeparate(state.blend.src, state.blend.dst, alphaSourceFactor(state.blend.src),
-                        state.blend.dst);
-    glColorMask(state.mask.r, state.mask.g, state.mask.b, state.mask.a);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Quad)), quads, GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
+GlQuadProgram& GlRenderer::programFor(std::size_t textures) {
+    for (auto& program : programs_) {
+        if (static_cast<std::size_t>(program->textures()) >= textures) return *program;
+    }
+    return *programs_.back();  // the batch never holds more textures than the last one samples
+}
+
+void GlRenderer::submit(const Batch& batch) {
+    GlQuadProgram& program = programFor(batch.textureCount);
+    program.use(current_.points);
+    const bool slots = program.textures() > 1;
+    if (slots != slotArrayEnabled_) {
+        if (slots) {
+            glEnableVertexAttribArray(GlQuadProgram::kTextureSlot);
+        } else {
+            glDisableVertexAttribArray(GlQuadProgram::kTextureSlot);
+        }
+        slotArrayEnabled_ = slots;
+    }
+    for (std::size_t slot = batch.textureCount; slot-- > 0;) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
+        glBindTexture(GL_TEXTURE_2D, batch.textures[slot] != 0 ? batch.textures[slot] : whiteTexture_);
+    }
+    glBlendFuncSeparate(batch.blend.src, batch.blend.dst, alphaSourceFactor(batch.blend.src), batch.blend.dst);
+    glColorMask(batch.mask.r, batch.mask.g, batch.mask.b, batch.mask.a);
+    if (slots) {
+        glBindBuffer(GL_ARRAY_BUFFER, slotBuffer_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.quadCount * 4), batch.slots, GL_STREAM_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.quadCount * sizeof(Quad)), batch.quads,
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 
 void GlRenderer::finish() {

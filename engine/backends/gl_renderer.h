@@ -1,6 +1,7 @@
-// The renderer on OpenGL ES 2.0 (or the same subset of desktop OpenGL): one small shader
-// program, quads streamed through one vertex buffer in batches (QuadBatch), textures with
-// linear filtering at any size the device allows, render targets on framebuffer objects.
+// The renderer on OpenGL ES 2.0 (or the same subset of desktop OpenGL): small shader programs
+// for batches of one, two, four and eight textures, quads streamed through one vertex buffer
+// in batches (QuadBatch) with the texture slot of each vertex beside it, textures with linear
+// filtering at any size the device allows, render targets on framebuffer objects.
 //
 // The renderer draws into whatever context is current when it is made and used; the context
 // classes (EGL headless, SDL window) own one. A window context draws its frame into the
@@ -11,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "backends/gl_quad_program.h"
@@ -52,6 +54,9 @@ public:
     // Waits until the device has drawn everything submitted, for measurements.
     void finish();
 
+    // The device's name, as GL reports it (GL_RENDERER): "llvmpipe (LLVM 15.0.6, 256 bits)".
+    const std::string& deviceName() const { return deviceName_; }
+
     int frameWidth() const { return frameWidth_; }
     int frameHeight() const { return frameHeight_; }
 
@@ -72,20 +77,26 @@ private:
 
     explicit GlRenderer(Frame frame);
     bool setUp();
+    bool buildPrograms();
     // A texture the renderer itself owns (not listed among those made by createTexture).
     TextureId uploadTexture(int width, int height, const uint8_t* rgba);
     Binding frameBinding() const;
     void bind(const Binding& binding);
-    void submit(const BatchState& state, const Quad* quads, std::size_t count);
+    void submit(const Batch& batch);
+    // The program with the fewest texture units that still has one for each of `textures`.
+    GlQuadProgram& programFor(std::size_t textures);
     bool makeTarget(int width, int height, Target& out);
     void destroyTarget(const Target& target);
 
     Frame frame_;
-    GlQuadProgram program_;
+    std::vector<std::unique_ptr<GlQuadProgram>> programs_;  // by growing number of textures
+    bool slotArrayEnabled_ = false;
     uint32_t vertexBuffer_ = 0;
+    uint32_t slotBuffer_ = 0;
     uint32_t indexBuffer_ = 0;
     TextureId whiteTexture_ = 0;
     int maxTextureSize_ = 0;
+    std::string deviceName_;
     int frameWidth_ = 0;
     int frameHeight_ = 0;
     Size design_;

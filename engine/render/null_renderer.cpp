@@ -6,7 +6,7 @@
 
 namespace tide {
 
-NullRenderer::NullRenderer() : batch_([](const BatchState&, const Quad*, std::size_t) {}) {}
+NullRenderer::NullRenderer() : batch_([](const Batch&) {}) {}
 
 TextureId NullRenderer::createTexture(int width, int height, const uint8_t*) {
     if (width <= 0 || height <= 0) {

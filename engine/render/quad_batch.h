@@ -1,12 +1,18 @@
 // The batching rule every renderer follows, in one place so that a real renderer and the
 // null one count draw calls alike.
 //
-// Consecutive quads that share texture, blend function and colour mask collect into one
-// batch. The batch goes to the renderer's submit function (one draw call) when a quad of
-// another state arrives, when it holds kMaxQuads, and on flush().
+// Consecutive quads that share blend function and colour mask collect into one batch, whose
+// quads may sample up to kMaxTextures different textures between them: each texture of a
+// batch has a slot, and each vertex carries the slot of its quad's texture, so sprites of a
+// few textures interleaved sprite by sprite still go out in one draw call, in their order. The
+// batch goes to the renderer's submit function (one draw call) when a quad of another blend
+// or mask arrives, when a texture arrives that finds no free slot, when the batch holds
+// kMaxQuads, and on flush().
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -21,14 +27,31 @@ struct BatchState {
     bool operator==(const BatchState&) const = default;
 };
 
+// What one draw call draws.
+struct Batch {
+    BlendFunc blend;
+    ColorMask mask;
+    const TextureId* textures = nullptr;  // by slot
+    std::size_t textureCount = 0;
+    const Quad* quads = nullptr;
+    // The texture slot of each vertex, four a quad, in the order of the quads' corners.
+    const uint8_t* slots = nullptr;
+    std::size_t quadCount = 0;
+};
+
 class QuadBatch {
 public:
     // Four vertices a quad, so a batch's vertices stay addressable by 16-bit indices.
     static constexpr std::size_t kMaxQuads = 16384 - 1;
+    // Every OpenGL ES 2 device samples at least eight textures in one draw.
+    static constexpr std::size_t kMaxTextures = 8;
 
-    using Submit = std::function<void(const BatchState&, const Quad* quads, std::size_t count)>;
+    using Submit = std::function<void(const Batch& batch)>;
 
     explicit QuadBatch(Submit submit);
+    // Fewer slots, for a device that samples fewer than kMaxTextures textures in a draw
+    // (1 to kMaxTextures). Takes effect from the next batch.
+    void setTextureLimit(std::size_t textures);
 
     void add(const BatchState& state, const Quad* quads, std::size_t count);
     // Submits the pending batch, if any.
@@ -43,9 +66,18 @@ public:
     RenderStats lastFrame() const { return last_; }
 
 private:
+    // The slot of `texture` in the pending batch, given one if it has none yet; the batch is
+    // submitted first when every slot is taken.
+    uint8_t slotFor(TextureId texture);
+
     Submit submit_;
-    BatchState state_;
+    BlendFunc blend_;
+    ColorMask mask_;
+    std::array<TextureId, kMaxTextures> textures_{};
+    std::size_t textureCount_ = 0;
+    std::size_t textureLimit_ = kMaxTextures;
     std::vector<Quad> pending_;
+    std::vector<uint8_t> slots_;
     RenderStats current_;
     RenderStats last_;
 };

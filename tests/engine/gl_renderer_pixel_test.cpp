@@ -163,14 +163,15 @@ TEST_F(GlRendererPixels, EraseStampScalesAlphaAndLeavesColour) {
     EXPECT_TRUE(pixelNear(twice.at(14, 8), {0, 0, 255, 255}, 0));
 }
 
-TEST_F(GlRendererPixels, QuadsSharingTextureBlendAndMaskGoOutInOneDrawCall) {
+TEST_F(GlRendererPixels, QuadsSharingBlendAndMaskGoOutInOneDrawCallOverUpToEightTextures) {
     std::vector<uint8_t> white(4, 255);
-    const TextureId first = gl().createTexture(1, 1, white.data());
-    const TextureId second = gl().createTexture(1, 1, white.data());
-    const BatchState one{first, BlendFunc::ALPHA, ColorMask::ALL};
-    const BatchState other{second, BlendFunc::ALPHA, ColorMask::ALL};
-    const BatchState additive{first, BlendFunc::ADDITIVE, ColorMask::ALL};
-    const BatchState alphaOnly{first, BlendFunc::ALPHA, ColorMask::ALPHA_ONLY};
+    std::vector<BatchState> textures;
+    for (int i = 0; i < 9; ++i) textures.push_back({gl().createTexture(1, 1, white.data()), BlendFunc::ALPHA, ColorMask::ALL});
+    const std::vector<BatchState> eight(textures.begin(), textures.begin() + 8);
+    const BatchState one = textures[0];
+    const BatchState other = textures[1];
+    const BatchState additive{one.texture, BlendFunc::ADDITIVE, ColorMask::ALL};
+    const BatchState alphaOnly{one.texture, BlendFunc::ALPHA, ColorMask::ALPHA_ONLY};
     // Quad i is drawn with states[(i / run) % states.size()].
     struct Case {
         const char* name;
@@ -181,10 +182,13 @@ TEST_F(GlRendererPixels, QuadsSharingTextureBlendAndMaskGoOutInOneDrawCall) {
     };
     const Case cases[] = {
         {"one texture", 1000, {one}, 1, 1},
-        {"textures alternate", 1000, {one, other}, 1, 1000},
+        {"textures alternate", 1000, {one, other}, 1, 1},
+        {"textures in runs", 1000, {one, other}, 250, 1},
+        {"eight textures interleave", 1000, eight, 1, 1},
+        // Each batch takes eight quads before the ninth texture finds no slot.
+        {"nine textures interleave", 90, textures, 1, 12},
         {"blends alternate", 10, {one, additive}, 1, 10},
         {"masks alternate", 10, {one, alphaOnly}, 1, 10},
-        {"textures in runs", 1000, {one, other}, 250, 4},
         {"more than a batch holds", 40000, {one}, 1, 3},
     };
     NullRenderer null;
@@ -201,6 +205,42 @@ TEST_F(GlRendererPixels, QuadsSharingTextureBlendAndMaskGoOutInOneDrawCall) {
                 << c.name << (renderer == &null ? " (null renderer)" : "");
             EXPECT_EQ(renderer->lastFrameStats().quads, c.quads) << c.name;
         }
+    }
+}
+
+TEST_F(GlRendererPixels, TexturesSharingADrawCallShowTheSamePixelsAsDrawnOneByOne) {
+    openContext(96, 96);
+    // Half-transparent textures of different colours, then the white of "no texture".
+    const uint8_t colours[7][4] = {{255, 0, 0, 200},   {0, 255, 0, 160},   {0, 0, 255, 220}, {255, 255, 0, 128},
+                                   {0, 255, 255, 255}, {255, 0, 255, 96}, {128, 64, 32, 240}};
+    std::vector<TextureId> textures;
+    for (const auto& colour : colours) {
+        std::vector<uint8_t> texels;
+        for (int i = 0; i < 4; ++i) texels.insert(texels.end(), colour, colour + 4);
+        textures.push_back(gl().createTexture(2, 2, texels.data()));
+    }
+    textures.push_back(0);
+    // Overlapping turned quads, textures cycling quad by quad, drawn with or without a flush
+    // after each.
+    auto drawFrame = [&](std::size_t textureCount, bool oneByOne) {
+        gl().beginFrame();
+        for (int i = 0; i < 40; ++i) {
+            AffineTransform place = AffineTransform::rotationClockwise(float(i * 17))
+                                        .followedBy(AffineTransform::translation(float(10 + (i * 7) % 70), float(10 + (i * 11) % 70)));
+            Quad quad = quadFor(Rect(-8, -8, 16, 16), place, Color4B(255, uint8_t(255 - i * 4), 255, uint8_t(128 + i * 3)));
+            gl().drawQuads(textures[std::size_t(i) % textureCount], BlendFunc::ALPHA, ColorMask::ALL, &quad, 1);
+            if (oneByOne) gl().flush();
+        }
+        gl().endFrame();
+        return readFrame();
+    };
+    // Two, three and eight textures take the two-, four- and eight-texture programs.
+    for (std::size_t textureCount : {2u, 3u, 8u}) {
+        const Picture batched = drawFrame(textureCount, false);
+        EXPECT_EQ(gl().lastFrameStats().drawCalls, 1u) << textureCount << " textures";
+        const Picture oneByOne = drawFrame(textureCount, true);
+        EXPECT_EQ(gl().lastFrameStats().drawCalls, 40u);
+        EXPECT_TRUE(batched.bytes() == oneByOne.bytes()) << textureCount << " textures";
     }
 }
 
