@@ -74,4 +74,13 @@ void TextureCache::removeUnusedTextures() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }
 
+std::size_t TextureCache::memoryBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& entry : textures_) {
+        const Texture2D& texture = *entry.second;
+        bytes += static_cast<std::size_t>(texture.getPixelsWide()) * static_cast<std::size_t>(texture.getPixelsHigh()) * 4;
+    }
+    return bytes;
+}
+
 }  // namespace tide

@@ -40,6 +40,8 @@ public:
     void removeUnusedTextures();
 
     std::size_t size() const { return textures_.size(); }
+    // The bytes of pixels the cached textures hold on the device, four a pixel.
+    std::size_t memoryBytes() const;
     void setLoadObserver(LoadObserver observer) { observer_ = std::move(observer); }
 
     // The shared empty texture given for images that could not be loaded.

@@ -51,6 +51,23 @@ TEST_F(TextureCacheTest, MissingAndCorruptImagesAreLoggedOnceAndGiveTheEmptyText
     EXPECT_FALSE(cache.addImage("nowhere.png")->isEmpty());
 }
 
+TEST_F(TextureCacheTest, MemoryIsThePixelsOfTheCachedTextures) {
+    addImageFile("face.png", 40, 30);
+    addImageFile("tail.png", 16, 8);
+    Texture2D* face = cache.addImage("face.png");
+    cache.addImage("tail.png");
+    EXPECT_EQ(cache.memoryBytes(), (40u * 30u + 16u * 8u) * 4u);
+
+    // Asking again, or for a missing image, adds nothing; a decoded image under a key does.
+    cache.addImage("face.png");
+    cache.addImage("missing.png");
+    EXPECT_EQ(cache.memoryBytes(), (40u * 30u + 16u * 8u) * 4u);
+    cache.addImage(Image{4, 4, std::vector<uint8_t>(4 * 4 * 4, 255)}, "generated");
+    EXPECT_EQ(cache.memoryBytes(), (40u * 30u + 16u * 8u + 4u * 4u) * 4u);
+    cache.removeTexture(face);
+    EXPECT_EQ(cache.memoryBytes(), (16u * 8u + 4u * 4u) * 4u);
+}
+
 TEST_F(TextureCacheTest, ForgettingTexturesKeepsTheOnesInUseAlive) {
     addImageFile("shown.png", 8, 8);
     addImageFile("unused.png", 8, 8);
