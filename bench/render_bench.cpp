@@ -1,10 +1,16 @@
-// Frames of rotated, tinted, half-transparent 32 x 32 sprites drawn by the director through
-// the GL renderer on the headless context (Mesa llvmpipe), waiting for the device to finish
-// each frame. Sprites per millisecond is the figure later work must hold; the draw calls
-// show the batching: one texture batches into one call, four interleaved textures cannot.
+// The engine's column of the side-by-side sprite benchmark, and the fill floor beside it.
+//
+// Sprite frames: the shared sprite scene (sprite_scene.h) as sprites of a scene, drawn by the
+// director through the GL renderer on the headless context (Mesa llvmpipe), each frame waited
+// for with glFinish like the peers' (sdl_sprite_bench, sfml_sprite_bench).
+//
+// The fill floor: on the same context, a frame that fills as many pixels as a sprite frame
+// does, with plain quads each covering the whole target (the last one a band), alpha-blended,
+// in one draw call. It is what the device needs to touch those pixels at all, so a frame's
+// time over its floor is what the scene graph and the batching cost on top.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,76 +21,107 @@
 #include "scene/director.h"
 #include "scene/scene.h"
 #include "scene/sprite.h"
+#include "sprite_scene.h"
 
 namespace {
 
-constexpr int kWidth = 768;
-constexpr int kHeight = 1024;
+std::unique_ptr<tide::EglHeadlessContext> context;
 
-tide::Texture2D* shellTexture(tide::Director& director, int index) {
-    tide::Image image{32, 32, {}};
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            image.rgba.insert(image.rgba.end(),
-                              {uint8_t(x * 8), uint8_t(y * 8), uint8_t(64 * index), uint8_t(128 + x * 4)});
-        }
-    }
-    return director.getTextureCache().addImage(image, "bench-shell-" + std::to_string(index));
-}
+tide::GlRenderer& gl() { return context->renderer(); }
 
 void buildScene(tide::Director& director, int sprites, int textures) {
     std::vector<tide::Texture2D*> shells;
-    for (int i = 0; i < textures; ++i) shells.push_back(shellTexture(director, i));
+    for (int i = 0; i < textures; ++i) {
+        tide::Image image{bench::kSpriteSize, bench::kSpriteSize, bench::shellPixels(i)};
+        shells.push_back(director.getTextureCache().addImage(image, "bench-shell-" + std::to_string(i)));
+    }
     tide::Scene* scene = tide::Scene::create();
     for (int i = 0; i < sprites; ++i) {
-        tide::Sprite* sprite =
-            tide::Sprite::createWithTexture(shells[static_cast<std::size_t>(i % textures)]);
-        sprite->setPosition(static_cast<float>((i * 37) % kWidth), static_cast<float>((i * 53) % kHeight));
-        sprite->setRotation(static_cast<float>(i % 360));
-        sprite->setColor({255, uint8_t(128 + i % 128), uint8_t(255 - i % 128)});
-        sprite->setOpacity(uint8_t(96 + i % 160));
+        const bench::SpritePlacement placement = bench::placeSprite(i, textures);
+        tide::Sprite* sprite = tide::Sprite::createWithTexture(shells[static_cast<std::size_t>(placement.texture)]);
+        sprite->setPosition(placement.x, placement.y);
+        sprite->setRotation(placement.rotation);
+        sprite->setColor({placement.red, placement.green, placement.blue});
+        sprite->setOpacity(placement.alpha);
         scene->addChild(sprite);
     }
     director.runWithScene(scene);
     director.stepFrames(1);
 }
 
-void BM_HeadlessSpriteFrame(benchmark::State& state) {
-    std::string error;
-    std::unique_ptr<tide::EglHeadlessContext> context =
-        tide::EglHeadlessContext::create(kWidth, kHeight, error);
-    if (!context) {
-        state.SkipWithError(("no headless GL context: " + error).c_str());
-        return;
-    }
-    tide::installServices({.renderer = &context->renderer()});
+void BM_TideSpriteFrame(benchmark::State& state) {
     tide::Director& director = *tide::Director::getInstance();
-    director.setView(tide::View::create("bench", tide::Size(kWidth, kHeight)));
-    director.setDesignResolutionSize(kWidth, kHeight, tide::ResolutionPolicy::EXACT_FIT);
+    director.setView(tide::View::create("bench", tide::Size(bench::kTargetWidth, bench::kTargetHeight)));
+    director.setDesignResolutionSize(bench::kTargetWidth, bench::kTargetHeight, tide::ResolutionPolicy::EXACT_FIT);
     const auto sprites = static_cast<int>(state.range(0));
     buildScene(director, sprites, static_cast<int>(state.range(1)));
-
-    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         director.mainLoop(tide::Director::kFixedFrameStep);
-        context->renderer().finish();
+        gl().finish();
     }
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    state.counters["sprites_per_ms"] =
-        static_cast<double>(sprites) * static_cast<double>(state.iterations()) / elapsed.count();
-    state.counters["draw_calls"] = static_cast<double>(context->renderer().lastFrameStats().drawCalls);
+    state.counters["draw_calls"] = static_cast<double>(gl().lastFrameStats().drawCalls);
+    state.counters["sprites"] = sprites;
     director.purge();
-    tide::resetServices();
 }
-BENCHMARK(BM_HeadlessSpriteFrame)
+BENCHMARK(BM_TideSpriteFrame)
     ->ArgNames({"sprites", "textures"})
-    ->Args({1000, 1})
-    ->Args({1000, 4})
-    ->Args({4000, 1})
-    ->Args({4000, 4})
+    ->ArgsProduct(bench::sceneArguments())
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// Whole-target quads, then one band, holding `pixels` pixels in all.
+std::vector<tide::Quad> floorQuads(int64_t pixels) {
+    constexpr auto width = static_cast<float>(bench::kTargetWidth);
+    constexpr auto height = static_cast<float>(bench::kTargetHeight);
+    constexpr int64_t perQuad = int64_t{bench::kTargetWidth} * bench::kTargetHeight;
+    const tide::Color4B color(255, 255, 255, 128);
+    auto band = [&](float top) {
+        return tide::Quad{{0, 0, 0, 1, color}, {width, 0, 1, 1, color}, {0, top, 0, 0, color}, {width, top, 1, 0, color}};
+    };
+    std::vector<tide::Quad> quads(static_cast<std::size_t>(pixels / perQuad), band(height));
+    if (const int64_t rows = (pixels % perQuad) / bench::kTargetWidth; rows > 0) {
+        quads.push_back(band(static_cast<float>(rows)));
+    }
+    return quads;
+}
+
+void BM_FillFloor(benchmark::State& state) {
+    const std::vector<tide::Quad> quads = floorQuads(state.range(0));
+    gl().setDesignSize({bench::kTargetWidth, bench::kTargetHeight});
+    for (auto _ : state) {
+        gl().beginFrame();
+        gl().drawQuads(0, tide::BlendFunc::ALPHA, tide::ColorMask::ALL, quads.data(), quads.size());
+        gl().endFrame();
+        gl().finish();
+    }
+    state.counters["draw_calls"] = static_cast<double>(gl().lastFrameStats().drawCalls);
+    state.counters["pixels"] = static_cast<double>(state.range(0));
+}
+
+void registerFillFloors() {
+    constexpr int64_t spriteArea = int64_t{bench::kSpriteSize} * bench::kSpriteSize;
+    auto* floor = benchmark::RegisterBenchmark("BM_FillFloor", BM_FillFloor);
+    floor->ArgName("pixels")->Unit(benchmark::kMillisecond)->UseRealTime();
+    for (int64_t sprites : bench::sceneArguments()[0]) floor->Arg(sprites * spriteArea);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    std::string error;
+    context = tide::EglHeadlessContext::create(bench::kTargetWidth, bench::kTargetHeight, error);
+    if (!context) {
+        std::fprintf(stderr, "render_bench: no headless GL context: %s\n", error.c_str());
+        return 1;
+    }
+    tide::installServices({.renderer = &gl()});
+    benchmark::AddCustomContext("renderer", "tide GL renderer");
+    benchmark::AddCustomContext("gl_renderer", gl().deviceName());
+    registerFillFloors();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    tide::resetServices();
+    context.reset();
+    return 0;
+}

@@ -1,0 +1,270 @@
+// bench_report: turns the JSON files of the benchmark rounds that scripts/bench ran into the
+// table it prints and the one JSON document it keeps (results.json).
+//
+//   bench_report --out results.json [--note "text"]... round1/render_bench.json ...
+//
+// The sprite table sets the engine beside its peers and its own fill floor, each figure the
+// median of the rounds and each ratio the median of the ratios within a round. Start-up has
+// its own lines; every other benchmark (the engine's frame of running nodes, and whatever
+// scenario a program adds) gets a row of its own, so a new benchmark shows up without a
+// change here. The goals close the table, each met or not by how much.
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "bench_results.h"
+#include "sprite_scene.h"
+
+namespace {
+
+using nlohmann::json;
+using bench::BenchmarkRun;
+using bench::BenchResults;
+
+constexpr double kFrameBudgetMilliseconds = 1000.0 / 60.0;
+
+struct Peer {
+    const char* key;     // in results.json
+    const char* family;  // of its benchmark
+    const char* program;
+};
+const Peer kEngine{"tide", "BM_TideSpriteFrame", "render_bench"};
+const Peer kPeers[] = {{"sdl2", "BM_SdlSpriteFrame", "sdl_sprite_bench"},
+                       {"sfml", "BM_SfmlSpriteFrame", "sfml_sprite_bench"}};
+const std::set<std::string> kTabled = {"BM_TideSpriteFrame", "BM_SdlSpriteFrame", "BM_SfmlSpriteFrame",
+                                       "BM_FillFloor", "BM_StartToFirstFrame"};
+
+std::string cpuModel() {
+    std::ifstream in("/proc/cpuinfo");
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("model name", 0) == 0) return line.substr(line.find(':') + 2);
+    }
+    return "unknown CPU";
+}
+
+std::string grouped(long long value) {
+    std::string digits = std::to_string(value);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+std::string fixed(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// Milliseconds with three significant figures or so.
+std::string milliseconds(double ms) { return fixed(ms, ms < 10 ? 2 : ms < 100 ? 1 : 0); }
+
+std::string label(const BenchResults& results, const char* program, const std::string& fallback) {
+    auto it = results.contexts().find(program);
+    return it == results.contexts().end() ? fallback : it->second.value("renderer", fallback);
+}
+
+// Median over the rounds of slower / faster, pairing the rounds where both ran every round.
+double ratio(const BenchmarkRun& slower, const BenchmarkRun& faster) {
+    if (slower.milliseconds.size() != faster.milliseconds.size()) {
+        return slower.medianMilliseconds() / faster.medianMilliseconds();
+    }
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < slower.milliseconds.size(); ++i) {
+        ratios.push_back(slower.milliseconds[i] / faster.milliseconds[i]);
+    }
+    return bench::median(ratios);
+}
+
+struct Cell {
+    json figures;  // for results.json
+    std::string text;
+};
+
+// One renderer's frame: time, draw calls and sprites per millisecond; for a peer also how
+// many times faster the engine is.
+Cell spriteCell(const BenchmarkRun* run, long long sprites, const BenchmarkRun* engine) {
+    if (run == nullptr || run->milliseconds.empty()) return {nullptr, "     --       --       --" + std::string(engine ? "       --" : "")};
+    const double ms = run->medianMilliseconds();
+    const auto calls = static_cast<long long>(run->medianCounter("draw_calls").value_or(0));
+    json figures = {{"ms", ms}, {"draw_calls", calls}, {"sprites_per_ms", static_cast<double>(sprites) / ms}};
+    char text[96];
+    std::snprintf(text, sizeof text, "%7s %8s %8s", milliseconds(ms).c_str(), grouped(calls).c_str(),
+                  fixed(static_cast<double>(sprites) / ms, 1).c_str());
+    std::string cell = text;
+    if (engine != nullptr && !engine->milliseconds.empty()) {
+        const double times = ratio(*run, *engine);
+        figures["tide_times_faster"] = times;
+        std::snprintf(text, sizeof text, " %7sx", fixed(times, 2).c_str());
+        cell += text;
+    }
+    return {figures, cell};
+}
+
+json spriteTable(const BenchResults& results, std::vector<json>& goals) {
+    std::printf("\nSprite frames: %d x %d sprites turned, tinted and alpha-blended into %d x %d, each frame waited for\n",
+                bench::kSpriteSize, bench::kSpriteSize, bench::kTargetWidth, bench::kTargetHeight);
+    std::printf("%-16s| %-26s", "", "tide");
+    for (const Peer& peer : kPeers) std::printf("| %-35s", label(results, peer.program, peer.key).c_str());
+    std::printf("| fill floor\n%-16s| %7s %8s %8s ", "sprites textures", "ms", "calls", "spr/ms");
+    for (std::size_t i = 0; i < std::size(kPeers); ++i) std::printf("| %7s %8s %8s %8s ", "ms", "calls", "spr/ms", "tide is");
+    std::printf("| %7s %8s\n", "ms", "tide is");
+
+    json rows = json::array();
+    for (const BenchmarkRun* engine : results.family(kEngine.family)) {
+        const long long sprites = engine->argument("sprites").value_or(0);
+        const long long textures = engine->argument("textures").value_or(0);
+        json row = {{"sprites", sprites}, {"textures", textures}};
+        Cell own = spriteCell(engine, sprites, nullptr);
+        row[kEngine.key] = own.figures;
+        std::printf("%7s %8lld | %s ", grouped(sprites).c_str(), textures, own.text.c_str());
+        for (const Peer& peer : kPeers) {
+            const BenchmarkRun* run = results.find(peer.family, {{"sprites", sprites}, {"textures", textures}});
+            Cell cell = spriteCell(run, sprites, engine);
+            row[peer.key] = cell.figures;
+            std::printf("| %s ", cell.text.c_str());
+            if (std::string(peer.key) == "sdl2" && sprites == 10000 && !cell.figures.is_null()) {
+                const double times = cell.figures["tide_times_faster"];
+                goals.push_back({{"goal", "tide draws at least twice SDL2's sprites per millisecond at 10,000 sprites, " +
+                                              std::to_string(textures) + (textures == 1 ? " texture" : " textures")},
+                                 {"measured", fixed(times, 2) + " x"},
+                                 {"met", times >= 2.0}});
+            }
+        }
+        const long long pixels = sprites * bench::kSpriteSize * bench::kSpriteSize;
+        if (const BenchmarkRun* floor = results.find("BM_FillFloor", {{"pixels", pixels}}); floor && !floor->milliseconds.empty()) {
+            const double times = ratio(*engine, *floor);
+            row["fill_floor"] = {{"ms", floor->medianMilliseconds()}, {"pixels", pixels}, {"frame_over_floor", times}};
+            std::printf("| %7s %7sx\n", milliseconds(floor->medianMilliseconds()).c_str(), fixed(times, 2).c_str());
+        } else {
+            std::printf("| %7s %8s\n", "--", "--");
+        }
+        rows.push_back(row);
+    }
+    std::printf("(\"tide is\" under a peer: how many times the peer's frame time the engine's is faster; under the\n"
+                " fill floor: the engine's frame time over the time to fill as many pixels with whole-frame quads)\n");
+    return rows;
+}
+
+json startUp(const BenchResults& results, std::vector<json>& goals) {
+    const std::vector<const BenchmarkRun*> runs = results.family("BM_StartToFirstFrame");
+    if (runs.empty() || runs.front()->milliseconds.empty()) return nullptr;
+    const BenchmarkRun& run = *runs.front();
+    const double ms = run.medianMilliseconds();
+    const double textureMb = run.medianCounter("texture_bytes").value_or(0) / 1e6;
+    const double residentMb = run.medianCounter("peak_resident_bytes").value_or(0) / 1e6;
+    std::printf("\nStart-up, process start to the first frame headless: %s ms; texture cache %s MB; peak resident %s MB\n",
+                milliseconds(ms).c_str(), fixed(textureMb, 2).c_str(), fixed(residentMb, 1).c_str());
+    goals.push_back({{"goal", "start-up to the first frame under 300 ms"}, {"measured", milliseconds(ms) + " ms"}, {"met", ms < 300}});
+    goals.push_back({{"goal", "peak resident memory under 200 MB (at the first frame)"},
+                     {"measured", fixed(residentMb, 1) + " MB"},
+                     {"met", residentMb < 200}});
+    return {{"ms", ms}, {"texture_cache_mb", textureMb}, {"peak_resident_mb", residentMb}};
+}
+
+// Every benchmark the tables above do not show, with its counters.
+json otherRuns(const BenchResults& results) {
+    json rows = json::array();
+    bool first = true;
+    for (const BenchmarkRun& run : results.runs()) {
+        if (kTabled.count(bench::familyOf(run.name)) || run.milliseconds.empty()) continue;
+        if (first) std::printf("\n%-48s %10s %9s  counters\n", "Other benchmarks", "ms", "of 16.7ms");
+        first = false;
+        const double ms = run.medianMilliseconds();
+        json counters = json::object();
+        std::string text;
+        for (const auto& [counter, values] : run.counters) {
+            counters[counter] = bench::median(values);
+            char value[64];
+            std::snprintf(value, sizeof value, "%s=%.4g ", counter.c_str(), bench::median(values));
+            text += value;
+        }
+        std::printf("%-48s %10s %8s%%  %s\n", run.name.c_str(), fixed(ms, 3).c_str(),
+                    fixed(100.0 * ms / kFrameBudgetMilliseconds, 1).c_str(), text.c_str());
+        rows.push_back({{"name", run.name}, {"program", run.program}, {"ms", ms}, {"counters", counters}});
+    }
+    return rows;
+}
+
+json machine(const BenchResults& results) {
+    json renderers = json::object();
+    for (const auto& [program, context] : results.contexts()) {
+        if (context.contains("gl_renderer")) renderers[program] = context["gl_renderer"];
+    }
+    json description = {{"cpu", cpuModel()}, {"cores", std::thread::hardware_concurrency()}, {"gl_renderers", renderers}};
+    std::printf("Machine: %s, %u cores\n", cpuModel().c_str(), std::thread::hardware_concurrency());
+    std::set<std::string> distinct;
+    for (const auto& entry : renderers.items()) distinct.insert(entry.value().get<std::string>());
+    for (const std::string& renderer : distinct) std::printf("GL renderer: %s\n", renderer.c_str());
+    if (!results.contexts().empty()) {
+        const json& context = results.contexts().begin()->second;
+        if (context.contains("load_avg")) {
+            description["load_average"] = context["load_avg"];
+            std::printf("Load average when the benchmarks began: %s\n", context["load_avg"].dump().c_str());
+        }
+    }
+    return description;
+}
+
+void printGoals(const std::vector<json>& goals) {
+    std::printf("\nGoals\n");
+    for (const json& goal : goals) {
+        std::printf("  %-4s %s: %s\n", goal["met"].get<bool>() ? "met" : "NOT", goal["goal"].get<std::string>().c_str(),
+                    goal["measured"].get<std::string>().c_str());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string out;
+    std::vector<std::string> notes;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if ((argument == "--out" || argument == "--note") && i + 1 < argc) {
+            (argument == "--out" ? out : notes.emplace_back()) = argv[++i];
+        } else {
+            files.push_back(argument);
+        }
+    }
+    if (out.empty() || files.empty()) {
+        std::fprintf(stderr, "usage: bench_report --out results.json [--note TEXT]... RESULT.json...\n");
+        return 2;
+    }
+    BenchResults results;
+    for (const std::string& file : files) {
+        std::string error;
+        if (!results.read(file, error)) std::fprintf(stderr, "bench_report: skipping %s\n", error.c_str());
+    }
+
+    std::vector<json> goals;
+    json document;
+    document["machine"] = machine(results);
+    document["sprite_frames"] = spriteTable(results, goals);
+    document["start_up"] = startUp(results, goals);
+    document["other"] = otherRuns(results);
+    printGoals(goals);
+    document["goals"] = goals;
+    for (const BenchmarkRun& run : results.runs()) {
+        if (!run.error.empty()) notes.push_back(run.name + " did not run: " + run.error);
+    }
+    document["notes"] = notes;
+    if (!notes.empty()) std::printf("\nNotes\n");
+    for (const std::string& note : notes) std::printf("  %s\n", note.c_str());
+
+    std::ofstream file(out);
+    file << document.dump(2) << "\n";
+    if (!file) {
+        std::fprintf(stderr, "bench_report: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    std::printf("\nFull figures: %s\n", out.c_str());
+    return 0;
+}
