@@ -87,6 +87,20 @@ std::string withTrailingSlash(const std::string& path) {
     return path.empty() || path.back() == '/' ? path : path + "/";
 }
 
+// Folders are kept absolute, so that a full path handed out stays valid as a name of its own
+// (the texture cache reads files by the full path it was given).
+std::string absoluteFolder(const std::string& folder) {
+    if (folder.empty() || isAbsolutePath(folder)) return folder;
+    char buffer[4096];
+    if (!::getcwd(buffer, sizeof buffer)) return folder;
+    return joinPath(buffer, folder);
+}
+
+std::vector<std::string> absoluteFolders(std::vector<std::string> folders) {
+    for (std::string& folder : folders) folder = absoluteFolder(folder);
+    return folders;
+}
+
 std::string homeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
     if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
@@ -96,11 +110,13 @@ std::string homeFolder() {
 }  // namespace
 
 DiskFileLookup::DiskFileLookup(const std::string& writablePath, std::vector<std::string> searchPaths)
-    : searchPaths_(std::move(searchPaths)) {
+    : searchPaths_(absoluteFolders(std::move(searchPaths))) {
     setWritablePath(writablePath);
 }
 
-void DiskFileLookup::setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
+void DiskFileLookup::setSearchPaths(const std::vector<std::string>& paths) {
+    searchPaths_ = absoluteFolders(paths);
+}
 
 std::string DiskFileLookup::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return {};
@@ -126,8 +142,8 @@ std::optional<std::string> DiskFileLookup::readFile(const std::string& name) con
 }
 
 void DiskFileLookup::setWritablePath(const std::string& path) {
-    writablePath_ = withTrailingSlash(path);
-    makeFolders(path);
+    writablePath_ = withTrailingSlash(absoluteFolder(path));
+    makeFolders(writablePath_);
 }
 
 std::string DiskFileLookup::writableFullPath(const std::string& path) const {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/log_capture.h"
 #include "engine/temp_folder.h"
@@ -116,6 +117,21 @@ TEST(DiskFileLookup, TheWritableFolderIsMadeWhenMissing) {
     files.setWritablePath(folder / "other");
     EXPECT_EQ(files.writablePath(), folder / "other/");
     EXPECT_EQ(folder.list("other"), std::vector<std::string>{});
+}
+
+TEST(DiskFileLookup, RelativeFoldersGiveFullPathsThatReadBack) {
+    TempFolder folder;
+    std::string image = folder.write("assets/a b.png", "pixels");
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    DiskFileLookup files("data", {"assets"});
+    std::string full = files.fullPathForFilename("a b.png");
+    std::string writable = files.writablePath();
+    std::filesystem::current_path(previous);
+
+    EXPECT_EQ(full, image);
+    EXPECT_EQ(files.readFile(full), "pixels");  // the full path is a name of its own
+    EXPECT_EQ(writable, folder / "data/");
 }
 
 TEST(DiskFileLookup, AtomicWritesReplaceTheFileAndLeaveNothingElse) {
