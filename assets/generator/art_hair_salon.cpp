@@ -1,12 +1,16 @@
 // The hair salon: the mermaid's head and body in the character layer, her hair as separate
 // strands, and the five pages of care, cutting, styling and colouring tools.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "buttons.h"
+#include "care_tools.h"
 #include "catalog.h"
 #include "draw.h"
 #include "hair_salon_layout.h"
+#include "hair_strands.h"
 #include "mermaid.h"
 #include "props.h"
 #include "rng.h"
@@ -16,32 +20,63 @@ namespace assets {
 
 namespace {
 
+const Head& head = kSalonHead;
+
+using ShelfDraw = std::function<void(cairo_t*, Point base)>;
+
 Placement inCharacterLayer(const SalonPart& part) {
   return inLayer(part.layer.x, part.layer.y, squash::hairCharacter);
 }
 
+void crownPath(cairo_t* cr) {
+  HeadSpace space(cr, head);
+  ellipsePath(cr, 0, kCrownCentreY, kCrownRadiusX, kCrownRadiusY);
+}
+
+// Her face with its eye openings clear (the eyes lie under the body in the character layer)
+// and a bare crown rising above it, where the strands are rooted.
+void drawSalonHead(cairo_t* cr, const MermaidLook& look) {
+  auto aboveForehead = [cr](double fromY) {
+    cairo_rectangle(cr, 0, 0, kScreenWidth, head.cy + fromY * head.u);
+    cairo_clip(cr);
+  };
+  // the crown's outline first: the skin laid over it below keeps only its outer half
+  withSaved(cr, [&] {
+    aboveForehead(-0.45);
+    crownPath(cr);
+    strokeLine(cr, palette::ink, inkWidth(head) * 2);
+  });
+  drawFace(cr, head, look, true);
+  // the crown's skin, shaded with the face and faded into the forehead
+  cairo_push_group(cr);
+  crownPath(cr);
+  facePath(cr, head);
+  fillShaded(cr, look.skin, 0);
+  cairo_pattern_t* skin = cairo_pop_group(cr);
+  cairo_pattern_t* fade = cairo_pattern_create_linear(0, head.cy - 0.75 * head.u, 0,
+                                                      head.cy - 0.48 * head.u);
+  cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+  cairo_set_source(cr, skin);
+  cairo_mask(cr, fade);
+  cairo_pattern_destroy(fade);
+  cairo_pattern_destroy(skin);
+  drawCheeks(cr, head, look.blush);
+  drawNose(cr, head, look);
+}
 
 void drawSalonPart(cairo_t* cr, const std::string& image) {
   const MermaidLook& look = everydayLook();
-  const Head& head = kSalonHead;
   if (image == "HV_Character_Body.png") {
     drawBody(cr, head, look);
-    // the scalp under the strands, in the hair's own golden colour, behind the face
-    {
-      HeadSpace space(cr, head);
-      ellipsePath(cr, 0, -0.3, 1.5, 1.2);
-    }
-    fillShaded(cr, Color::hex(0xffd01a).mix(look.hairShade, 0.2), inkWidth(head));
-    drawFace(cr, head, look);
-    drawCheeks(cr, head, look.blush);
-    drawNose(cr, head, look);
+    drawSalonHead(cr, look);
   } else if (image == "HV_Character_EyeWhitePart.png") {
     drawEyeWhites(cr, head);
   } else if (image == "HV_Character_EyeLance_L.png") {
-    clipToSide(cr, kSalonHead, -1);
+    clipToSide(cr, head, -1);
     drawIrises(cr, head, look.iris);
   } else if (image == "HV_Character_EyeLance_R.png") {
-    clipToSide(cr, kSalonHead, 1);
+    clipToSide(cr, head, 1);
     drawIrises(cr, head, look.iris);
   } else if (image == "HV_Character_eyelash.png") {
     drawLashes(cr, head, palette::ink);
@@ -74,72 +109,147 @@ void addCharacter(Catalog& catalog) {
   for (auto [name, mood] : brows) {
     Expression m = mood;
     catalog.cut(name, eyebrow->width, eyebrow->height, inCharacterLayer(*eyebrow),
-                [m, &look](cairo_t* cr, Point) { drawBrows(cr, kSalonHead, look.brows, m); });
+                [m, &look](cairo_t* cr, Point) { drawBrows(cr, head, look.brows, m); });
   }
   for (auto [name, mood] : {std::pair{"HV_Lips_Happy.png", Expression::Happy},
                             std::pair{"HV_Lips_Angry.png", Expression::Angry}}) {
     Expression m = mood;
     catalog.cut(name, lips->width, lips->height, inCharacterLayer(*lips),
-                [m, &look](cairo_t* cr, Point) { drawMouth(cr, kSalonHead, look.lips, m); });
+                [m, &look](cairo_t* cr, Point) { drawMouth(cr, head, look.lips, m); });
   }
   // Open eyes: a twinkle over each iris. Closed eyes: her lids.
   catalog.cut("HV_Character_EyeAnimation2.png", eyes->width, eyes->height, inCharacterLayer(*eyes),
               [](cairo_t* cr, Point) {
                 for (double side : {-1.0, 1.0}) {
-                  sparkle(cr, kSalonHead.cx + side * 0.47 * kSalonHead.u,
-                          kSalonHead.cy + 0.02 * kSalonHead.u, 7, palette::white);
+                  sparkle(cr, head.cx + side * 0.47 * head.u, head.cy + 0.02 * head.u, 7,
+                          palette::white);
                 }
               });
   catalog.cut("HV_Character_EyeAnimation1.png", eyes->width, eyes->height, inCharacterLayer(*eyes),
-              [&look](cairo_t* cr, Point) { drawClosedEyes(cr, kSalonHead, look); });
-}
-
-// One strand, root at the bottom, growing upwards (the game turns it to hang). Pale, so the
-// game's tint gives it its colour. `frame` 2 is the fluttering frame under the dryer.
-void drawStrand(cairo_t* cr, int style, int frame) {
-  const double w = kStrandWidth, h = kStrandHeight;
-  const double root = h * 0.97;  // the game anchors a strand 3 to 4 percent above its foot
-  double wave = style == 1 ? 0 : (style == 2 ? 11 : 6);
-  double turns = style == 2 ? 6 : 3;
-  double flutter = frame == 2 ? 5 : 0;
-  cairo_move_to(cr, w / 2 - 9, root);
-  const int steps = 40;
-  for (int i = 1; i <= steps; ++i) {
-    double t = static_cast<double>(i) / steps;
-    double y = root - t * (root - 10);
-    double x = w / 2 - 9 * (1 - t) - 2 * t + wave * std::sin(t * turns * M_PI) +
-               flutter * std::sin(t * 2 * M_PI);
-    cairo_line_to(cr, x, y);
-  }
-  for (int i = steps; i >= 0; --i) {
-    double t = static_cast<double>(i) / steps;
-    double y = root - t * (root - 10);
-    double x = w / 2 + 9 * (1 - t) + 2 * t + wave * std::sin(t * turns * M_PI) +
-               flutter * std::sin(t * 2 * M_PI);
-    cairo_line_to(cr, x, y);
-  }
-  cairo_close_path(cr);
-  fillShaded(cr, Color::hex(0xfff8ec), 2.5);
-  cairo_move_to(cr, w / 2 - 2, root - 10);
-  cairo_line_to(cr, w / 2 - 1 + wave * 0.4, 30);
-  strokeLine(cr, palette::white.withAlpha(0.8), 2);
+              [&look](cairo_t* cr, Point) { drawClosedEyes(cr, head, look); });
 }
 
 void addStrands(Catalog& catalog) {
-  const std::pair<const char*, int> styles[] = {
-      {"HV_Straight_Hair_", 1}, {"HV_Curl_Hair_", 2}, {"HV_Soft_Curl_Hair_", 3}};
+  const std::pair<const char*, StrandStyle> styles[] = {{"HV_Straight_Hair_", StrandStyle::Straight},
+                                                        {"HV_Curl_Hair_", StrandStyle::Curly},
+                                                        {"HV_Soft_Curl_Hair_", StrandStyle::SoftCurly}};
   for (auto [prefix, style] : styles) {
     for (int frame = 1; frame <= 2; ++frame) {
-      int s = style;
+      StrandStyle s = style;
       catalog.image(std::string(prefix) + std::to_string(frame) + ".png", kStrandWidth,
                     kStrandHeight, [s, frame](cairo_t* cr) { drawStrand(cr, s, frame); });
     }
   }
-  catalog.image("HV_HairParticleImage.png", 40, 40,
-                [](cairo_t* cr) { glow(cr, 20, 20, 20, palette::white); });
+  // the puff of colour where the colouring tool touches a strand, tinted with the new colour
+  catalog.image("HV_HairParticleImage.png", 48, 48, [](cairo_t* cr) {
+    glow(cr, 24, 24, 22, palette::white.withAlpha(0.8));
+    Rng rng{std::string_view("colour puff")};
+    for (int i = 0; i < 9; ++i) {
+      double a = rng.range(0, 2 * M_PI), d = rng.range(6, 16);
+      cairo_arc(cr, 24 + d * std::cos(a), 24 + d * std::sin(a), rng.range(2.5, 5), 0, 2 * M_PI);
+      fillFlat(cr, palette::white);
+    }
+  });
 }
 
-void addTools(Catalog& catalog) {
+// A bottle of hair colour in two parts on one frame: the body, drawn white so that the game's
+// tint is the colour inside, and the cap, label and glints over it, which keep their own colours.
+void bottleBodyPath(cairo_t* cr) {
+  cairo_move_to(cr, 36, 40);
+  cairo_curve_to(cr, 14, 48, 12, 62, 12, 76);
+  cairo_line_to(cr, 12, 110);
+  cairo_curve_to(cr, 12, 122, 20, 126, 30, 126);
+  cairo_line_to(cr, 70, 126);
+  cairo_curve_to(cr, 80, 126, 88, 122, 88, 110);
+  cairo_line_to(cr, 88, 76);
+  cairo_curve_to(cr, 88, 62, 86, 48, 64, 40);
+  cairo_close_path(cr);
+}
+
+void addColourBottles(Catalog& catalog) {
+  catalog.image("HV_Color_Bottle_Part2.png", 100, 130, [](cairo_t* cr) {
+    bottleBodyPath(cr);
+    cairo_pattern_t* shade = cairo_pattern_create_linear(12, 0, 88, 0);
+    cairo_pattern_add_color_stop_rgb(shade, 0, 0.8, 0.8, 0.8);
+    cairo_pattern_add_color_stop_rgb(shade, 0.35, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(shade, 1, 0.72, 0.72, 0.72);
+    cairo_set_source(cr, shade);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(shade);
+    cairo_set_line_width(cr, 4);
+    setColor(cr, palette::ink);
+    cairo_stroke(cr);
+  });
+  catalog.image("HV_Color_Bottle_Part1.png", 100, 130, [](cairo_t* cr) {
+    roundedRectPath(cr, 38, 24, 24, 20, 5);
+    fillShaded(cr, palette::pearl, 3.5);
+    roundedRectPath(cr, 33, 4, 34, 24, 9);
+    fillShaded(cr, palette::lavender, 3.5);
+    roundedRectPath(cr, 24, 72, 52, 36, 8);
+    fillShaded(cr, palette::pearl, 3);
+    dropPath(cr, 42, 77, 16, 24);
+    fillShaded(cr, palette::white.darker(0.15), 2);
+    gloss(cr, 24, 86, 5, 18, 0.75);
+    gloss(cr, 44, 10, 7, 3, 0.8);
+  });
+}
+
+// The props standing on the shelf, the comb stood on end and leaning like the others.
+ShelfDraw standing(Prop prop, Color color) {
+  return [prop, color](cairo_t* cr, Point base) {
+    const double size = 118;
+    if (prop != Prop::Comb) {
+      drawProp(cr, prop, base.x, base.y - size * 0.47, size, color);
+      return;
+    }
+    withSaved(cr, [&] {
+      cairo_translate(cr, base.x, base.y - size * 0.45);
+      cairo_rotate(cr, -1.2);
+      drawProp(cr, prop, 0, 0, size, color);
+    });
+  };
+}
+
+// A panel icon standing on the shelf where its shadow lies, though the game centres the icon at
+// its home: `draw` is given the point its foot rests on.
+void shelfIcon(Catalog& catalog, const SalonTool& tool, ShelfDraw draw) {
+  double lift = tool.home.y - kSalonShadowY - 4;
+  int height = static_cast<int>(std::max({2 * lift + 8, 2 * (172 - tool.home.y) + 8, 130.0}));
+  catalog.image(tool.icon, 140, height, [=](cairo_t* cr) { draw(cr, {70, height / 2.0 + lift}); });
+}
+
+void addToolIcons(Catalog& catalog) {
+  const std::vector<SalonTool>& tools = salonTools();
+  const ShelfDraw draws[] = {
+      standing(Prop::ShampooBottle, palette::coralPink),
+      [](cairo_t* cr, Point base) {
+        drawFoldedTowel(cr, {base.x, base.y - 36}, 120, 72, palette::shallowSea);
+      },
+      nullptr,  // the shower hangs from its own anchor, below
+      standing(Prop::OilBottle, palette::gold),
+      standing(Prop::Comb, palette::lavender),
+      standing(Prop::Dryer, palette::coral),
+      standing(Prop::Scissors, palette::sea),
+      standing(Prop::Trimmer, palette::violet),
+      standing(Prop::Straightener, palette::berry),
+      standing(Prop::Curler, palette::seaweed),
+      standing(Prop::SoftCurler, palette::sunshine),
+      standing(Prop::Razor, palette::mint),
+  };
+  for (std::size_t i = 0; i < tools.size(); ++i) {
+    if (draws[i]) shelfIcon(catalog, tools[i], draws[i]);
+  }
+  // The shower icon hangs from its anchor (0.7, 0.85) at its home, and stands on the shelf.
+  const SalonTool& shower = tools[2];
+  const int width = 150, height = 230;
+  double anchorX = 0.7 * width, anchorY = 0.15 * height;
+  Point base{anchorX + shower.shadowShift, anchorY + shower.home.y - kSalonShadowY - 4};
+  catalog.image(shower.icon, width, height, [=](cairo_t* cr) {
+    drawHandShower(cr, base, {base.x - 42, anchorY + 22}, 34);
+  });
+}
+
+void addToolsAndPanel(Catalog& catalog) {
   catalog.image("HV_Background.png", 768, 1024, [](cairo_t* cr) {
     cutBackground(cr, 1, squash::hairBackground);
     Rng rng{std::string_view("salon")};
@@ -152,40 +262,17 @@ void addTools(Catalog& catalog) {
   catalog.image("HV_Tool_Panel.png", 768, 270, [](cairo_t* cr) {
     roundedRectPath(cr, 6, 10, 756, 300, 44);
     fillShaded(cr, palette::panelCream, 5);
+    roundedRectPath(cr, 20, 24, 728, 272, 34);
+    setColor(cr, palette::panelEdge);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
   });
   catalog.image("HV_Panel_Tool_Shadow.png", 110, 28, [](cairo_t* cr) {
     cairo_scale(cr, 1, 0.25);
     glow(cr, 55, 56, 55, palette::ink.withAlpha(0.45));
   });
-  const std::pair<const char*, std::pair<Prop, Color>> icons[] = {
-      {"HV_Panel_ShampooBottle.png", {Prop::ShampooBottle, palette::coralPink}},
-      {"HV_Panel_Towel.png", {Prop::Towel, palette::shallowSea}},
-      {"HV_Panel_Shower.png", {Prop::Shower, palette::sea}},
-      {"HV_Panel_Hairoil.png", {Prop::OilBottle, palette::gold}},
-      {"HV_Panel_Comb.png", {Prop::Comb, palette::lavender}},
-      {"HV_Panel_Dryer.png", {Prop::Dryer, palette::coral}},
-      {"HV_Panel_Scissor.png", {Prop::Scissors, palette::sea}},
-      {"HV_Panel_Trimmer.png", {Prop::Trimmer, palette::violet}},
-      {"HV_Panel_Straightner.png", {Prop::Straightener, palette::berry}},
-      {"HV_Panel_Curlytool.png", {Prop::Curler, palette::seaweed}},
-      {"HV_Panel_SoftCurly.png", {Prop::SoftCurler, palette::sunshine}},
-      {"HV_ToolRazor.png", {Prop::Razor, palette::mint}},
-  };
-  for (const auto& icon : icons) {
-    Prop prop = icon.second.first;
-    Color color = icon.second.second;
-    catalog.image(icon.first, 130, 130,
-                  [prop, color](cairo_t* cr) { drawProp(cr, prop, 65, 65, 118, color); });
-  }
-  catalog.image("HV_Color_Bottle_Part2.png", 100, 130, [](cairo_t* cr) {
-    roundedRectPath(cr, 16, 40, 68, 84, 18);
-    fillShaded(cr, palette::white, 4);
-  });
-  catalog.image("HV_Color_Bottle_Part1.png", 100, 130, [](cairo_t* cr) {
-    roundedRectPath(cr, 34, 8, 32, 36, 8);
-    fillShaded(cr, palette::lavender, 4);
-    gloss(cr, 32, 80, 7, 26, 0.7);
-  });
+  addToolIcons(catalog);
+  addColourBottles(catalog);
   catalog.image("HV_Next_Button.png", 90, 90, [](cairo_t* cr) {
     drawRoundButton(cr, 45, 45, 40, 40, palette::seaweed, Pictogram::Next);
   });
@@ -196,31 +283,68 @@ void addTools(Catalog& catalog) {
 
 void addEffects(Catalog& catalog) {
   const MermaidLook& look = everydayLook();
-  catalog.image("HV_HairSalonHand.png", 140, 160, [&look](cairo_t* cr) {
-    ellipsePath(cr, 70, 100, 46, 52);
-    fillShaded(cr, look.skin, 4);
-    roundedRectPath(cr, 52, 12, 30, 80, 15);
-    fillShaded(cr, look.skin, 4);
+  // Her pointing hand: the salon turns it by 20 degrees, which stands its finger upright over
+  // the tap sparkles it puts 50 points above the hand.
+  catalog.image("HV_HairSalonHand.png", 130, 170, drawPointingHand);
+  // The probe the tools test with: four times its size is the shower's wet patch, three times
+  // is how near the razor must come to a stub, and the hair oil restores the roots it covers.
+  catalog.image("HV_Black_Dot.png", 48, 48,
+                [](cairo_t* cr) { glow(cr, 24, 24, 24, palette::ink.withAlpha(0.8)); });
+  catalog.image("HV_ShampooBubble.png", 44, 44, [](cairo_t* cr) {
+    cairo_arc(cr, 22, 22, 19, 0, 2 * M_PI);
+    fillFlat(cr, palette::white.withAlpha(0.35));
+    bubble(cr, 22, 22, 20);
   });
-  catalog.image("HV_Black_Dot.png", 24, 24,
-                [](cairo_t* cr) { glow(cr, 12, 12, 12, palette::ink.withAlpha(0.8)); });
-  catalog.image("HV_ShampooBubble.png", 44, 44, [](cairo_t* cr) { bubble(cr, 22, 22, 20); });
   catalog.image("HV_sprywater.png", 20, 28, [](cairo_t* cr) {
     dropPath(cr, 2, 2, 16, 25);
     fillShaded(cr, Color::hex(0xbfefff, 0.9), 2);
   });
+  // Her hand lathering: the game holds it 50 points above the finger, so the fingertips and
+  // the foam are 50 pixels below the image's centre.
   catalog.image("HV_ShampooHand.png", 170, 170, [&look](cairo_t* cr) {
-    ellipsePath(cr, 85, 110, 55, 48);
-    fillShaded(cr, look.skin, 4);
-    Rng rng{std::string_view("foam")};
-    for (int i = 0; i < 12; ++i) {
-      bubble(cr, rng.range(30, 140), rng.range(30, 90), rng.range(10, 22));
+    // the sleeve at the wrist, the back of the hand widening down to four fingers
+    for (int i = 0; i < 4; ++i) {
+      double x = 57 + i * 19, length = 40 - std::abs(i - 1.4) * 6;
+      roundedRectPath(cr, x - 8.5, 92, 17, length + 18, 8.5);
+      fillShaded(cr, look.skin, 3.5);
     }
+    withSaved(cr, [&] {
+      cairo_translate(cr, 44, 92);
+      cairo_rotate(cr, 0.6);
+      roundedRectPath(cr, -9, -10, 18, 40, 9);
+      fillShaded(cr, look.skin, 3.5);
+    });
+    cairo_move_to(cr, 64, 28);
+    cairo_curve_to(cr, 60, 50, 46, 70, 48, 92);
+    cairo_curve_to(cr, 50, 108, 120, 108, 122, 92);
+    cairo_curve_to(cr, 124, 70, 110, 50, 106, 28);
+    cairo_close_path(cr);
+    fillShaded(cr, look.skin, 4);
+    roundedRectPath(cr, 58, 6, 54, 28, 10);
+    fillShaded(cr, palette::coralPink, 4);
+    for (int i = 0; i < 3; ++i) {
+      cairo_move_to(cr, 66 + i * 19, 96);
+      cairo_line_to(cr, 66 + i * 19, 104);
+    }
+    strokeLine(cr, palette::ink.withAlpha(0.45), 2.5);
+    Rng rng{std::string_view("foam")};
+    for (int i = 0; i < 18; ++i) {
+      double x = rng.range(38, 136), y = rng.range(124, 158);
+      cairo_arc(cr, x, y, rng.range(8, 14), 0, 2 * M_PI);
+      fillFlat(cr, palette::white.withAlpha(0.9));
+    }
+    for (int i = 0; i < 9; ++i) bubble(cr, rng.range(34, 140), rng.range(110, 152), rng.range(6, 12));
   });
-  catalog.image("HV_Towel_On_Face.png", 190, 150,
-                [](cairo_t* cr) { drawProp(cr, Prop::Towel, 95, 75, 180, palette::shallowSea); });
-  catalog.image("SV_Panel_Shower_Use.png", 170, 170,
-                [](cairo_t* cr) { drawProp(cr, Prop::Shower, 85, 85, 160, palette::sea); });
+  // the towel in the hand, rubbing where the finger is
+  catalog.image("HV_Towel_On_Face.png", 190, 150, [](cairo_t* cr) {
+    drawBunchedTowel(cr, {95, 140}, 150, 130, palette::shallowSea);
+  });
+  // The shower in the hand: the finger holds the end of its handle (anchor (1, 0.3)); its head
+  // sprays from 90 points left of and 115 above the finger, where the game puts the water.
+  catalog.image("SV_Panel_Shower_Use.png", 170, 220, [](cairo_t* cr) {
+    Point finger{166, 220 * 0.7};
+    drawHandShower(cr, finger, {finger.x - 90, finger.y - 115}, 44);
+  });
 }
 
 }  // namespace
@@ -228,7 +352,7 @@ void addEffects(Catalog& catalog) {
 void addHairSalonArt(Catalog& catalog) {
   addCharacter(catalog);
   addStrands(catalog);
-  addTools(catalog);
+  addToolsAndPanel(catalog);
   addEffects(catalog);
 }
 

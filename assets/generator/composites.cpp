@@ -1,77 +1,17 @@
 #include "composites.h"
 
-#include <cairo.h>
-
-#include <cmath>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "catalog.h"
-#include "hair_salon_layout.h"
-#include "palette.h"
-#include "stage.h"
+#include "composite_picture.h"
 
 namespace assets {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// One sprite as the game shows it: its image, its layer position and the scales between.
-struct Sprite {
-  std::string image;
-  double x, y;
-  double layerScaleY = 1;
-  double scaleX = 1, scaleY = 1;
-  double anchorX = 0.5, anchorY = 0.5;
-  double rotation = 0;  // degrees, clockwise
-  Color tint = palette::white;
-};
-
-// The game's tint multiplies the texture's colour.
-cairo_surface_t* tinted(cairo_surface_t* image, Color tint) {
-  int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
-  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  cairo_t* cr = cairo_create(out);
-  cairo_set_source_surface(cr, image, 0, 0);
-  cairo_paint(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
-  cairo_set_source_rgb(cr, tint.r, tint.g, tint.b);
-  cairo_paint(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
-  cairo_set_source_surface(cr, image, 0, 0);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  return out;
-}
-
-void drawSprite(cairo_t* cr, const fs::path& folder, const Sprite& sprite) {
-  cairo_surface_t* image = cairo_image_surface_create_from_png((folder / sprite.image).c_str());
-  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-    std::fprintf(stderr, "shellora-assets: the composite misses \"%s\"\n", sprite.image.c_str());
-    cairo_surface_destroy(image);
-    return;
-  }
-  if (sprite.tint.r < 1 || sprite.tint.g < 1 || sprite.tint.b < 1) {
-    cairo_surface_t* coloured = tinted(image, sprite.tint);
-    cairo_surface_destroy(image);
-    image = coloured;
-  }
-  double w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
-  Point at = onScreen(sprite.x, sprite.y, sprite.layerScaleY);
-  cairo_save(cr);
-  cairo_translate(cr, at.x, at.y);
-  cairo_scale(cr, 1, sprite.layerScaleY);
-  cairo_rotate(cr, sprite.rotation * M_PI / 180);
-  cairo_scale(cr, sprite.scaleX, sprite.scaleY);
-  cairo_translate(cr, -sprite.anchorX * w, -(1 - sprite.anchorY) * h);
-  cairo_set_source_surface(cr, image, 0, 0);
-  cairo_paint(cr);
-  cairo_restore(cr);
-  cairo_surface_destroy(image);
-}
 
 // A magnified part of a screen (in screen pixels), for parts too small to judge at full size;
 // written beside the screen with `suffix` added to its name.
@@ -80,34 +20,20 @@ struct CloseUp {
   double x, y, w, h, zoom;
 };
 
-bool writeCloseUp(cairo_surface_t* screen, const fs::path& file, const CloseUp& closeUp) {
-  int w = static_cast<int>(closeUp.w * closeUp.zoom);
-  int h = static_cast<int>(closeUp.h * closeUp.zoom);
-  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-  cairo_t* cr = cairo_create(out);
-  cairo_scale(cr, closeUp.zoom, closeUp.zoom);
-  cairo_set_source_surface(cr, screen, -closeUp.x, -closeUp.y);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  fs::path name = file.parent_path() /
-                  (file.stem().string() + "-" + closeUp.suffix + file.extension().string());
-  bool written = cairo_surface_write_to_png(out, name.c_str()) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(out);
-  return written;
-}
-
+// The screen, and its close-ups beside it with their suffix added to its name.
 bool writeScreen(const fs::path& assetFolder, const fs::path& file,
                  const std::vector<Sprite>& sprites, const std::vector<CloseUp>& closeUps = {}) {
-  cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 768, 1024);
-  cairo_t* cr = cairo_create(screen);
-  cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
-  cairo_paint(cr);
-  for (const Sprite& sprite : sprites) drawSprite(cr, assetFolder, sprite);
-  cairo_destroy(cr);
-  bool written = cairo_surface_write_to_png(screen, file.c_str()) == CAIRO_STATUS_SUCCESS;
-  for (const CloseUp& closeUp : closeUps) written = writeCloseUp(screen, file, closeUp) && written;
-  cairo_surface_destroy(screen);
+  CompositePicture picture(assetFolder);
+  picture.fill(Color{0.2, 0.2, 0.2});
+  picture.draw(sprites);
+  bool written = picture.write(file);
+  for (const CloseUp& closeUp : closeUps) {
+    fs::path name = file.parent_path() /
+                    (file.stem().string() + "-" + closeUp.suffix + file.extension().string());
+    written = picture.writeMagnified(name, closeUp.x, closeUp.y, closeUp.w, closeUp.h,
+                                     closeUp.zoom) &&
+              written;
+  }
   return written;
 }
 
@@ -146,84 +72,6 @@ std::vector<Sprite> languagePopup() {
     sprites.push_back({numbered("Language_%d.png", tag), buttons[tag].x,
                        buttons[tag].y + 44, s, 0.6, 0.6});
   }
-  return sprites;
-}
-
-std::vector<Sprite> spa() {
-  const double s = squash::spa;
-  std::vector<Sprite> sprites = {
-      {"p1_bgIpad.png", 384, 512, s, 1, squash::spaBackground},
-      {"phase5_body.png", 380, 514, s},
-      {"phase5_Dress_defult.png", 527.0779, 37.532616, s},
-      {"phase5_eyeBack_L.png", 293, 601, s},
-      {"phase5_eyeBack_R.png", 465, 601, s},
-      {"Phase5_Eyeball_left.png", 292, 601, s},
-      {"Phase5_Eyeball_right.png", 468, 601, s},
-      {"phase5_face.png", 379, 510, s},
-      {"phase5_eye_blackag.png", 377, 572, s},
-      {"phase5_face-dot.png", 379, 553, s},
-      {"phase5_dirty-mask.png", 375, 578, s},
-      {"phase5_nose_dirty_mask.png", 378, 537, s}};
-  const Point pimples[] = {{270, 709}, {386, 740}, {485, 728}, {385, 610},
-                           {269, 538}, {326, 442}, {415, 423}, {468, 508}};
-  for (Point p : pimples) {
-    sprites.push_back({"phase5_pimple_dot.png", p.x, p.y, s});
-    sprites.push_back({"phase5_pimple.png", p.x, p.y, s});
-  }
-  const Point hairs[] = {{316, 665}, {271, 675}, {260, 667}, {310, 652},
-                         {445, 669}, {448, 655}, {497, 662}, {486, 676}};
-  for (int i = 0; i < 8; ++i) {
-    sprites.push_back({numbered(i < 4 ? "eye_brow_hair_L%d.png" : "eye_brow_hair_R%d.png", i % 4 + 1),
-                       hairs[i].x, hairs[i].y, s});
-  }
-  const std::vector<Sprite> front = {
-      {"phase5_hair_defult.png", 196, 389, s},
-      {"phase5_eyeleshL.png", 285, 606, s},
-      {"phase5_eyeleshR.png", 472, 606, s},
-      {"Bottom_Panel2.png", 384, 16, s},
-      {"phase5_next.png", 710.3071, 83.47308, s},
-      {"Phase5_dirty_mask_bottlePanal.png", 173.46422, 62.38379, s},
-      {"Phase5_dirty_mask_brushPanal.png", 189.4566, 82.38379, s},
-      {"Phase5_showerPanal.png", 534.9702, 94.41672, s},
-      {"Phase5_towel_Panal.png", 370, 52.471184, s}};
-  sprites.insert(sprites.end(), front.begin(), front.end());
-  return sprites;
-}
-
-std::vector<Sprite> spaMasked() {
-  std::vector<Sprite> sprites = spa();
-  sprites.insert(sprites.begin() + 12, Sprite{"Phase5_dirty_mask.png", 375, 587, squash::spa});
-  sprites.push_back({"ph5_Eye_2_L.png", 287, 610, squash::spa});
-  sprites.push_back({"ph5_Eye_2_R.png", 470, 610, squash::spa});
-  return sprites;
-}
-
-// The salon with every strand hanging from its root, as the default hairstyle mostly does.
-std::vector<Sprite> hairSalon() {
-  std::vector<Sprite> sprites = {{"HV_Background.png", 384, 512, 1, 1, squash::hairBackground}};
-  const Color tint{255 / 255.0, 208 / 255.0, 26 / 255.0};
-  auto strand = [&](Point root, double anchorY, double rotation) {
-    Sprite piece{"HV_Straight_Hair_1.png", root.x, root.y};
-    piece.anchorY = anchorY;
-    piece.rotation = rotation;
-    piece.tint = tint;
-    return piece;
-  };
-  for (Point root : backHairRoots()) {
-    sprites.push_back(strand(root, 0.04, 180 + (kSalonHead.cx - root.x) * 0.12));
-  }
-  for (const SalonPart& part : salonParts()) {
-    if (std::string(part.image) == "HV_Character_EyeAnimation2.png") continue;
-    sprites.push_back({part.image, part.layer.x, part.layer.y, squash::hairCharacter});
-  }
-  for (Point root : frontHairRoots()) {
-    sprites.push_back(strand(root, 0.03, 180 + (kSalonHead.cx - root.x) * 0.25));
-  }
-  sprites.push_back({"HV_Tool_Panel.png", 384, 0, 1, 1, 1, 0.5, 0});
-  sprites.push_back({"HV_Panel_ShampooBottle.png", 123, 150});
-  sprites.push_back({"HV_Panel_Towel.png", 380, 100});
-  sprites.push_back({"HV_Panel_Shower.png", 600, 243, 1, 1, 1, 0.7, 0.85});
-  sprites.push_back({"HV_Next_Button.png", 718, 80});
   return sprites;
 }
 
@@ -335,8 +183,7 @@ bool writeComposites(const fs::path& assetFolder, const fs::path& folder) {
   fs::create_directories(folder);
   const std::pair<const char*, std::vector<Sprite>> screens[] = {
       {"main-menu", mainMenu()}, {"level-selection", levelSelection()},
-      {"language-popup", languagePopup()}, {"spa", spa()}, {"spa-mask", spaMasked()},
-      {"hair-salon", hairSalon()}};
+      {"language-popup", languagePopup()}};
   bool written = true;
   for (const auto& [name, sprites] : screens) {
     written = writeScreen(assetFolder, folder / ("composite-" + std::string(name) + ".png"),
@@ -353,7 +200,8 @@ bool writeComposites(const fs::path& assetFolder, const fs::path& folder) {
     written = writeScreen(assetFolder, folder / ("composite-dress-up-" + name + ".png"),
                           dressup(look), figureCloseUps) && written;
   }
-  return written;
+  written = writeSpaComposites(assetFolder, folder) && written;
+  return writeHairSalonComposites(assetFolder, folder) && written;
 }
 
 }  // namespace assets

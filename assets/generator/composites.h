@@ -10,4 +10,11 @@ namespace assets {
 // `folder`. Returns false when a picture cannot be written.
 bool writeComposites(const std::filesystem::path& assetFolder, const std::filesystem::path& folder);
 
+// The levels that have several pictures of their own (spa_composites.cpp,
+// hair_salon_composites.cpp), called by writeComposites.
+bool writeSpaComposites(const std::filesystem::path& assetFolder,
+                        const std::filesystem::path& folder);
+bool writeHairSalonComposites(const std::filesystem::path& assetFolder,
+                              const std::filesystem::path& folder);
+
 }  // namespace assets

@@ -1,5 +1,6 @@
 #include "hair_salon_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "plist.h"
@@ -16,6 +17,12 @@ Point headPointUp(double hx, double hy) {
   return {kSalonHead.cx + hx * kSalonHead.u, kFaceCentreUp - hy * kSalonHead.u};
 }
 
+// ... and back.
+Point headUnits(Point screenUp) {
+  return {(screenUp.x - kSalonHead.cx) / kSalonHead.u,
+          (kFaceCentreUp - screenUp.y) / kSalonHead.u};
+}
+
 // The character layer position whose squashed image lands on the screen point (y up).
 Point inCharacterLayer(Point screenUp) {
   return {screenUp.x, kScreenHeight / 2 + (screenUp.y - kScreenHeight / 2) / squash::hairCharacter};
@@ -25,23 +32,37 @@ SalonPart part(const char* key, const char* image, int width, int height, double
   return {key, image, width, height, inCharacterLayer(headPointUp(hx, hy))};
 }
 
-// Roots in rows of an ellipse around the crown, `angles` in degrees (270 is the top, y down).
-std::vector<Point> rootRows(const char* seed, int rows, int perRow, double firstScale,
-                            double scaleStep, double fromDegrees, double toDegrees) {
+// An arc of an ellipse in head units (y down): angle 270 degrees is its top.
+struct Arc {
+  double cy, rx, ry;
+  Point at(double degrees) const {
+    double a = degrees * M_PI / 180;
+    return {rx * std::cos(a), cy + ry * std::sin(a)};
+  }
+};
+
+// Rows of roots between an inner and an outer arc, `perRow` to a row, spread evenly over the
+// angles with a little seeded jitter; alternate rows are staggered by half a step.
+std::vector<Point> rootRows(const char* seed, Arc first, Arc last, int rows, int perRow,
+                            double fromDegrees, double toDegrees) {
   Rng rng{std::string_view(seed)};
   std::vector<Point> roots;
   for (int row = 0; row < rows; ++row) {
-    double scale = firstScale + row * scaleStep;
+    double f = rows > 1 ? static_cast<double>(row) / (rows - 1) : 0;
     for (int i = 0; i < perRow; ++i) {
-      double t = (i + 0.5 + rng.range(-0.25, 0.25)) / perRow;
-      double angle = (fromDegrees + (toDegrees - fromDegrees) * t) * M_PI / 180;
-      double hx = 1.02 * scale * std::cos(angle);
-      double hy = -0.08 + 1.08 * scale * std::sin(angle);
-      roots.push_back(headPointUp(hx, hy));
+      double t = (i + (row % 2 ? 0.75 : 0.25) + rng.range(-0.2, 0.2)) / perRow;
+      double degrees = fromDegrees + (toDegrees - fromDegrees) * t;
+      Point a = first.at(degrees), b = last.at(degrees);
+      double g = std::clamp(f + rng.range(-0.03, 0.03), 0.0, 1.0);
+      roots.push_back(headPointUp(a.x + (b.x - a.x) * g, a.y + (b.y - a.y) * g));
     }
   }
   return roots;
 }
+
+// A coordinate rounded as the file writes it, so that the moves below are worked out on the very
+// value the game reads and a root next to a threshold cannot be rounded across it.
+double asWritten(double value) { return std::round(value * 100) / 100; }
 
 // The salon moves front roots down when they lie high on the screen (above 660, then above 780)
 // and left when they lie far right (beyond 580); these give the stored value that lands on
@@ -61,23 +82,27 @@ double storedBackY(double target) {
   return target + 67;
 }
 
-void writeSet(PlistWriter& out, const char* name, const std::vector<Point>& roots,
-              double (*storedX)(double), double (*storedY)(double)) {
+void writeSet(PlistWriter& out, const char* name, const std::vector<Point>& roots) {
   out.key(name).beginDict();
   out.key("PosX").beginDict();
   for (std::size_t i = 0; i < roots.size(); ++i) {
-    out.key(std::to_string(i)).string(decimal(storedX(roots[i].x)));
+    out.key(std::to_string(i)).string(decimal(roots[i].x));
   }
   out.endDict();
   out.key("PosY").beginDict();
   for (std::size_t i = 0; i < roots.size(); ++i) {
-    out.key(std::to_string(i)).string(decimal(storedY(roots[i].y)));
+    out.key(std::to_string(i)).string(decimal(roots[i].y));
   }
   out.endDict();
   out.endDict();
 }
 
-double unchanged(double value) { return value; }
+// The vertical scale that makes a strand hanging at `rotation` from `root` (head units) end at
+// the height `tipY`.
+double lengthTo(Point root, double rotation, double tipY) {
+  double drop = std::max(0.08, (tipY - root.y) / -std::cos(rotation * M_PI / 180));
+  return std::min(1.0, drop * kSalonHead.u / (kStrandHeight * (1 - kStrandRoot)));
+}
 
 }  // namespace
 
@@ -95,12 +120,81 @@ const std::vector<SalonPart>& salonParts() {
   return parts;
 }
 
+const std::vector<SalonTool>& salonTools() {
+  static const std::vector<SalonTool> tools = {
+      {"HV_Panel_ShampooBottle.png", {123, 150}, 1, 0},
+      {"HV_Panel_Towel.png", {380, 100}, 1, 0},
+      {"HV_Panel_Shower.png", {600, 243}, 1, -10},
+      {"HV_Panel_Hairoil.png", {370, 155}, 2, 0},
+      {"HV_Panel_Comb.png", {580, 140}, 2, 0},
+      {"HV_Panel_Dryer.png", {180, 160}, 2, 0},
+      {"HV_Panel_Scissor.png", {200, 135}, 3, -20},
+      {"HV_Panel_Trimmer.png", {390, 125}, 3, -20},
+      {"HV_Panel_Straightner.png", {400, 150}, 4, 0},
+      {"HV_Panel_Curlytool.png", {175, 140}, 4, 0},
+      {"HV_Panel_SoftCurly.png", {590, 135}, 4, 0},
+      {"HV_ToolRazor.png", {600, 123}, 3, -10},
+  };
+  return tools;
+}
+
 std::vector<Point> frontHairRoots() {
-  return rootRows("front hair", 4, 66, 0.94, 0.05, 188, 352);
+  // from the hairline round her forehead and temples up to just inside the top of her crown
+  Arc hairline{0.02, 0.9, 0.66};
+  Arc crown{kCrownCentreY, kCrownRadiusX - 0.02, kCrownRadiusY - 0.015};
+  return rootRows("front hair", hairline, crown, 8, 33, 192, 348);
 }
 
 std::vector<Point> backHairRoots() {
-  return rootRows("back hair", 5, 50, 1.0, 0.07, 165, 375);
+  // from just inside the outline of her head, down to her ears, in towards the middle
+  Arc outer{-0.3, 0.88, 0.97};
+  Arc inner{-0.3, 0.45, 0.55};
+  return rootRows("back hair", outer, inner, 6, 42, 160, 380);
+}
+
+StrandLook defaultLookOfFront(Point root) {
+  Point p = headUnits(root);
+  double rotation = 180 - 14 * p.x;
+  // a fringe over the forehead that stops above the brows, a bob to below the chin at the sides
+  double side = std::abs(p.x);
+  double fringe = -0.32, bob = 1.35;
+  double t = std::clamp((side - 0.6) / 0.22, 0.0, 1.0);
+  return {rotation, lengthTo(p, rotation, fringe + (bob - fringe) * t)};
+}
+
+StrandLook defaultLookOfBack(Point root) {
+  Point p = headUnits(root);
+  return {180 - 18 * p.x, 1};
+}
+
+std::vector<Point> storedFrontRoots() {
+  std::vector<Point> stored;
+  for (Point root : frontHairRoots()) {
+    stored.push_back({storedFrontX(asWritten(root.x)), storedFrontY(asWritten(root.y))});
+  }
+  return stored;
+}
+
+std::vector<Point> storedBackRoots() {
+  std::vector<Point> stored;
+  for (Point root : backHairRoots()) {
+    stored.push_back({asWritten(root.x), storedBackY(asWritten(root.y))});
+  }
+  return stored;
+}
+
+Point placedFrontRoot(Point stored) {
+  if (stored.y > 660) stored.y -= 68;
+  if (stored.y > 780) stored.y -= 10;
+  if (stored.x > 580) stored.x -= 7;
+  return stored;
+}
+
+Point placedBackRoot(Point stored) {
+  if (stored.y < 450) stored.y += 35;
+  else if (stored.y > 720) stored.y -= 67;
+  else if (stored.y > 660) stored.y -= 50;
+  return stored;
 }
 
 std::string hairSalonConfigPlist() {
@@ -112,8 +206,8 @@ std::string hairSalonConfigPlist() {
     out.key("PosY").string(decimal(part.layer.y));
     out.endDict();
   }
-  writeSet(out, "FrontHair", frontHairRoots(), storedFrontX, storedFrontY);
-  writeSet(out, "BackHair", backHairRoots(), unchanged, storedBackY);
+  writeSet(out, "FrontHair", storedFrontRoots());
+  writeSet(out, "BackHair", storedBackRoots());
   out.endDict();
   return out.finish();
 }

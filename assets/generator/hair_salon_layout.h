@@ -1,6 +1,10 @@
 // The hair salon's picture: where the mermaid's head sits and where her hair grows. The salon's
 // art draws her around `kSalonHead`, and its layout file ("HairSalonConfig.plist") places the
 // character parts and several hundred strand roots on that same head.
+//
+// In the salon only the character layer is squashed (0.8); the strands, the tools and the
+// panel are not. The character's parts are cut pre-stretched, so on the screen she shows
+// undistorted, and the strand roots are screen points on her drawn head.
 #pragma once
 
 #include <string>
@@ -14,10 +18,19 @@ namespace assets {
 // Her head on the screen (cairo pixels, y down): the face centred at (384, 610) from the bottom.
 inline constexpr Head kSalonHead{384, kScreenHeight - 610, 150};
 
-// The strand images: one strand hanging down from its root, always this tall (the cutting tools
-// measure a cut against it) and this wide.
-inline constexpr int kStrandWidth = 44;
-inline constexpr int kStrandHeight = 360;
+// The top of her head, above the face's outline, is a bare rounded crown: the strands are her
+// whole hairdo, so a razored or trimmed head shows her scalp, and a dyed one has no patch of
+// the old colour. An ellipse in head units (y down).
+inline constexpr double kCrownCentreY = -0.42;
+inline constexpr double kCrownRadiusX = 0.925;
+inline constexpr double kCrownRadiusY = 0.95;
+
+// The strand images: one lock of hair growing up from its root, always this tall (the cutting
+// tools measure a cut against it) and this wide. The root is the game's anchor, 3 to 4 percent
+// above the image's foot.
+inline constexpr int kStrandWidth = 56;
+inline constexpr int kStrandHeight = 400;
+inline constexpr double kStrandRoot = 0.035;
 
 // A character part of the salon, its key in the layout file and where the game places it
 // (its position in the character layer, which the game squashes by 0.8).
@@ -30,14 +43,41 @@ struct SalonPart {
 };
 const std::vector<SalonPart>& salonParts();
 
-// The strand roots where the strands must appear on the screen (y up), front and back. The front
-// roots run along the hairline, left to right in rows from the face outwards; the back roots cover
-// the scalp behind them the same way.
+// A tool of the panel: its icon, where the game puts the icon home, its page, and how far the
+// game moves its shadow sideways (the shadows lie at y 50 under the icons).
+struct SalonTool {
+  const char* icon;
+  Point home;
+  int page;
+  double shadowShift;
+};
+inline constexpr double kSalonShadowY = 50;
+const std::vector<SalonTool>& salonTools();
+
+// The strand roots where the strands must appear on the screen (y up), front and back. The
+// front roots cover her crown from the hairline up, in rows running from her right temple over
+// the top to her left (the picture's left to right), the row at the hairline first; the back
+// roots cover the back of her head the same way, hidden behind it, from the outermost row in.
 std::vector<Point> frontHairRoots();
 std::vector<Point> backHairRoots();
 
-// The layout file, with the roots written so that the salon's own tall-screen corrections move
-// them back onto the head.
+// How a strand hangs in the salon's review picture of her default hairdo: a fringe and a bob.
+struct StrandLook {
+  double rotation;  // degrees, clockwise, 0 pointing up from the root
+  double length;    // the vertical scale, 1 for a full-length strand
+};
+StrandLook defaultLookOfFront(Point root);
+StrandLook defaultLookOfBack(Point root);
+
+// The roots as the layout file stores them: the salon moves the stored roots for the tall
+// screen before it draws them, so they are written where those moves take them back onto the
+// head.
+std::vector<Point> storedFrontRoots();
+std::vector<Point> storedBackRoots();
+// Where the salon shows a stored root, after its tall-screen moves.
+Point placedFrontRoot(Point stored);
+Point placedBackRoot(Point stored);
+
 std::string hairSalonConfigPlist();
 
 }  // namespace assets

@@ -509,6 +509,31 @@ void drawBody(cairo_t* cr, const Head& head, const MermaidLook& look) {
   drawHand(cr, head, look, true);
 }
 
+void drawPointingHand(cairo_t* cr) {
+  const MermaidLook& look = everydayLook();
+  // a friendly hand pointing up and to the left, in a white glove-like outline
+  cairo_move_to(cr, 22, 14);
+  cairo_curve_to(cr, 30, 4, 44, 8, 44, 20);
+  cairo_line_to(cr, 46, 56);
+  cairo_curve_to(cr, 56, 50, 70, 52, 74, 60);
+  cairo_curve_to(cr, 84, 56, 96, 60, 98, 70);
+  cairo_curve_to(cr, 110, 68, 118, 76, 116, 90);
+  cairo_curve_to(cr, 114, 118, 104, 138, 80, 146);
+  cairo_curve_to(cr, 56, 150, 36, 140, 28, 120);
+  cairo_curve_to(cr, 22, 106, 10, 94, 12, 82);
+  cairo_curve_to(cr, 14, 72, 26, 74, 30, 82);
+  cairo_line_to(cr, 22, 22);
+  cairo_close_path(cr);
+  fillShaded(cr, look.skin, 4.5);
+  for (double x : {58.0, 80.0}) {
+    cairo_move_to(cr, x, 62);
+    cairo_line_to(cr, x + 2, 80);
+  }
+  strokeLine(cr, palette::ink.withAlpha(0.6), 3);
+  cairo_rectangle(cr, 40, 132, 70, 26);
+  fillShaded(cr, palette::sea, 4);
+}
+
 void drawMermaid(cairo_t* cr, const Head& head, const MermaidLook& look, Expression mood) {
   drawHairBack(cr, head, look.hair, look.hairShade);
   drawBody(cr, head, look);

@@ -116,6 +116,10 @@ void drawTail(cairo_t* cr, const Head& head, Color tail, Color shade, Color fin)
 // Everything below the head, back to front: tail, torso, arms, shell top and the raised hand.
 void drawBody(cairo_t* cr, const Head& head, const MermaidLook& look);
 
+// Her hand on its own, pointing up and to the left with one finger, filling a 130 x 170 image:
+// the hint pointers of the menus, the spa and the salon.
+void drawPointingHand(cairo_t* cr);
+
 // All of her, back to front, with her everyday look.
 void drawMermaid(cairo_t* cr, const Head& head, const MermaidLook& look,
                  Expression mood = Expression::Normal);

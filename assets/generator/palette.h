@@ -52,6 +52,9 @@ inline constexpr Color mint = Color::hex(0x9df2cf);
 inline constexpr Color berry = Color::hex(0xe2457a);
 inline constexpr Color white = Color::hex(0xffffff);
 
+// Metal: tweezers, blades, ferrules.
+inline constexpr Color steel = Color::hex(0xd9d6e8);
+
 // The ink every shape is outlined with: a deep plum, softer than black.
 inline constexpr Color ink = Color::hex(0x47305f);
 

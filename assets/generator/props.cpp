@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "care_tools.h"
 #include "draw.h"
 
 namespace assets {
@@ -58,7 +59,6 @@ void drawProp(cairo_t* cr, Prop prop, double cx, double cy, double s, Color colo
       fillShaded(cr, palette::gold, lw);
       gloss(cr, -0.12 * s, 0.15 * s, 0.06 * s, 0.12 * s, 0.7);
       break;
-    case Prop::ColorBottle: bottle(cr, s, color, 0.08); break;
     case Prop::Jar:
       roundedRectPath(cr, -0.4 * s, -0.1 * s, 0.8 * s, 0.5 * s, 0.16 * s);
       fillShaded(cr, color, lw);
@@ -74,97 +74,13 @@ void drawProp(cairo_t* cr, Prop prop, double cx, double cy, double s, Color colo
       cairo_close_path(cr);
       fillShaded(cr, color, lw);
       break;
-    case Prop::Shower:
-      handle(cr, s, 0.3, 0.45, 0.05, -0.1, 0.12, palette::white);
-      ellipsePath(cr, -0.1 * s, -0.22 * s, 0.3 * s, 0.18 * s);
-      fillShaded(cr, color, lw);
-      for (int i = -2; i <= 2; ++i) {
-        cairo_arc(cr, (-0.1 + i * 0.09) * s, -0.17 * s, 0.025 * s, 0, 2 * M_PI);
-        fillFlat(cr, palette::ink.withAlpha(0.6));
-      }
-      break;
-    case Prop::Towel:
-      roundedRectPath(cr, -0.42 * s, -0.3 * s, 0.84 * s, 0.6 * s, 0.12 * s);
-      fillShaded(cr, color, lw);
-      for (double y : {-0.18, 0.18}) {
-        cairo_move_to(cr, -0.42 * s, y * s);
-        cairo_line_to(cr, 0.42 * s, y * s);
-      }
-      strokeLine(cr, palette::white.withAlpha(0.8), lw * 1.5);
-      break;
-    case Prop::Cucumber:
-      cairo_arc(cr, 0, 0, 0.42 * s, 0, 2 * M_PI);
-      fillShaded(cr, palette::seaweedDeep, lw);
-      cairo_arc(cr, 0, 0, 0.34 * s, 0, 2 * M_PI);
-      fillFlat(cr, palette::mint.lighter(0.3));
-      for (int i = 0; i < 6; ++i) {
-        double a = i * M_PI / 3;
-        ellipsePath(cr, 0.17 * s * std::cos(a), 0.17 * s * std::sin(a), 0.04 * s, 0.025 * s);
-        fillFlat(cr, palette::seaweed.lighter(0.4));
-      }
-      break;
-    case Prop::Plate:
-      ellipsePath(cr, 0, 0.1 * s, 0.48 * s, 0.22 * s);
-      fillShaded(cr, palette::white, lw);
-      ellipsePath(cr, 0, 0.08 * s, 0.32 * s, 0.12 * s);
-      fillFlat(cr, color.withAlpha(0.35));
-      break;
-    case Prop::PimpleRemover:
-      handle(cr, s, 0.15, 0.45, -0.15, -0.3, 0.09, color);
-      cairo_arc(cr, -0.17 * s, -0.34 * s, 0.08 * s, 0, 2 * M_PI);
-      strokeLine(cr, palette::ink, lw * 1.5);
-      break;
-    case Prop::Cotton:
-      handle(cr, s, 0.2, 0.4, -0.15, -0.25, 0.06, palette::white);
-      for (auto [x, y] : {std::pair{0.2, 0.4}, std::pair{-0.15, -0.25}}) {
-        ellipsePath(cr, x * s, y * s, 0.1 * s, 0.08 * s);
-        fillShaded(cr, palette::white, lw);
-      }
-      break;
-    case Prop::CreamPatch:
-      cairo_move_to(cr, -0.4 * s, -0.1 * s);
-      cairo_curve_to(cr, -0.2 * s, 0.3 * s, 0.2 * s, 0.3 * s, 0.4 * s, -0.1 * s);
-      cairo_curve_to(cr, 0.2 * s, 0.05 * s, -0.2 * s, 0.05 * s, -0.4 * s, -0.1 * s);
-      cairo_close_path(cr);
-      fillShaded(cr, color, lw);
-      break;
-    case Prop::Tweezers:
-      for (double side : {-1.0, 1.0}) {
-        cairo_move_to(cr, 0, 0.45 * s);
-        cairo_curve_to(cr, side * 0.1 * s, 0.1 * s, side * 0.08 * s, -0.2 * s, side * 0.02 * s,
-                       -0.45 * s);
-        strokeLine(cr, palette::ink, lw * 3.5);
-        cairo_move_to(cr, 0, 0.45 * s);
-        cairo_curve_to(cr, side * 0.1 * s, 0.1 * s, side * 0.08 * s, -0.2 * s, side * 0.02 * s,
-                       -0.45 * s);
-        strokeLine(cr, color, lw * 2);
-      }
-      break;
-    case Prop::Steamer:
-      roundedRectPath(cr, -0.3 * s, 0.0, 0.6 * s, 0.45 * s, 0.12 * s);
-      fillShaded(cr, color, lw);
-      roundedRectPath(cr, -0.1 * s, -0.4 * s, 0.2 * s, 0.42 * s, 0.05 * s);
-      fillShaded(cr, palette::white, lw);
-      for (int i = 0; i < 3; ++i) glow(cr, (i - 1) * 0.12 * s, -0.45 * s, 0.1 * s,
-                                       palette::white.withAlpha(0.8));
-      break;
+    // the spa's slice and the towel of both care levels, at the size of a prop
+    case Prop::Cucumber: drawCucumberSlice(cr, {0, 0}, 0.42 * s, 0.42 * s); break;
+    case Prop::Towel: drawFoldedTowel(cr, {0, 0}, 0.84 * s, 0.6 * s, color); break;
     case Prop::Box:
       roundedRectPath(cr, -0.42 * s, -0.25 * s, 0.84 * s, 0.6 * s, 0.08 * s);
       fillShaded(cr, color, lw);
       roundedRectPath(cr, -0.3 * s, -0.4 * s, 0.6 * s, 0.2 * s, 0.05 * s);
-      fillShaded(cr, palette::white, lw);
-      break;
-    case Prop::NoseStrip:
-      cairo_move_to(cr, -0.45 * s, -0.1 * s);
-      cairo_curve_to(cr, -0.2 * s, -0.25 * s, 0.2 * s, -0.25 * s, 0.45 * s, -0.1 * s);
-      cairo_line_to(cr, 0.4 * s, 0.12 * s);
-      cairo_curve_to(cr, 0.15 * s, 0.0, -0.15 * s, 0.0, -0.4 * s, 0.12 * s);
-      cairo_close_path(cr);
-      fillShaded(cr, color, lw);
-      break;
-    case Prop::SprayBottle:
-      bottle(cr, s * 0.9, color, 0.05);
-      roundedRectPath(cr, -0.05 * s, -0.5 * s, 0.3 * s, 0.12 * s, 0.04 * s);
       fillShaded(cr, palette::white, lw);
       break;
     case Prop::Sponge:
@@ -201,18 +117,32 @@ void drawProp(cairo_t* cr, Prop prop, double cx, double cy, double s, Color colo
       }
       break;
     case Prop::Trimmer:
-    case Prop::Razor:
-      roundedRectPath(cr, -0.15 * s, -0.35 * s, 0.3 * s, 0.8 * s, 0.12 * s);
+      // an electric clipper: a chunky body, a power button, a toothed blade on top
+      roundedRectPath(cr, -0.17 * s, -0.33 * s, 0.34 * s, 0.8 * s, 0.15 * s);
       fillShaded(cr, color, lw);
-      roundedRectPath(cr, -0.2 * s, -0.48 * s, 0.4 * s, 0.15 * s, 0.03 * s);
-      fillShaded(cr, palette::white, lw);
-      if (prop == Prop::Trimmer) {
-        for (int i = 0; i < 6; ++i) {
-          cairo_move_to(cr, (-0.16 + i * 0.064) * s, -0.48 * s);
-          cairo_line_to(cr, (-0.16 + i * 0.064) * s, -0.36 * s);
-        }
-        strokeLine(cr, palette::ink.withAlpha(0.6), lw * 0.7);
+      roundedRectPath(cr, -0.22 * s, -0.48 * s, 0.44 * s, 0.17 * s, 0.04 * s);
+      fillShaded(cr, palette::steel, lw);
+      for (int i = 0; i < 7; ++i) {
+        cairo_move_to(cr, (-0.18 + i * 0.06) * s, -0.48 * s);
+        cairo_line_to(cr, (-0.18 + i * 0.06) * s, -0.38 * s);
       }
+      strokeLine(cr, palette::ink.withAlpha(0.6), lw * 0.7);
+      cairo_arc(cr, 0, -0.08 * s, 0.06 * s, 0, 2 * M_PI);
+      fillShaded(cr, palette::white, lw * 0.7);
+      gloss(cr, -0.09 * s, 0.15 * s, 0.03 * s, 0.15 * s, 0.6);
+      break;
+    case Prop::Razor:
+      // a safety razor: a ribbed handle under a wide head with its blade
+      handle(cr, s, 0, 0.45, 0, -0.3, 0.1, color);
+      for (int i = 0; i < 5; ++i) {
+        cairo_move_to(cr, -0.05 * s, (0.05 + i * 0.07) * s);
+        cairo_line_to(cr, 0.05 * s, (0.05 + i * 0.07) * s);
+      }
+      strokeLine(cr, color.darker(0.3), lw * 0.6);
+      roundedRectPath(cr, -0.34 * s, -0.47 * s, 0.68 * s, 0.18 * s, 0.06 * s);
+      fillShaded(cr, color, lw);
+      cairo_rectangle(cr, -0.3 * s, -0.41 * s, 0.6 * s, 0.05 * s);
+      fillShaded(cr, palette::steel, lw * 0.6);
       break;
     case Prop::Straightener:
     case Prop::Curler:

@@ -1,0 +1,217 @@
+// The hair salon's review pictures: her default hairdo built from its strands at the roots of
+// the layout file, moved as the game moves them; the three styles dyed and cut; her
+// expressions; the tools in use; and the five panel pages.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "composite_picture.h"
+#include "composites.h"
+#include "hair_salon_layout.h"
+
+namespace assets {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Color kDefaultTint = Color::hex(0xffd01a);  // (255, 208, 26)
+constexpr Color kBottles[6] = {Color::hex(0x87cefa), Color::hex(0xb8866f), Color::hex(0x8af31a),
+                               Color::hex(0xda70d6), Color::hex(0x1a9fca), Color::hex(0x0644b9)};
+
+struct Hairdo {
+  const char* texture = "HV_Straight_Hair_1.png";
+  Color tint = kDefaultTint;
+  double longest = 1;           // a cut all round: no strand longer than this
+  double shavedAbove = 1e9;     // front strands rooted higher than this are razored off
+};
+
+Sprite strand(const Hairdo& hairdo, Point root, double anchorY, StrandLook look) {
+  Sprite piece{hairdo.texture, root.x, root.y};
+  piece.anchorY = anchorY;
+  piece.rotation = look.rotation;
+  piece.scaleY = std::min(look.length, hairdo.longest);
+  piece.tint = hairdo.tint;
+  return piece;
+}
+
+// The back strands, the character and the front strands as the salon layers them: the front
+// strands in the order the dryer's first pass leaves them, nearer (283, 1003) on top.
+void drawCharacter(CompositePicture& picture, const Hairdo& hairdo,
+                   const char* brows = "HV_Eyebrow_Normal.png",
+                   const char* lips = "HV_Lips_Normal.png", bool eyesClosed = false) {
+  for (Point stored : storedBackRoots()) {
+    Point root = placedBackRoot(stored);
+    picture.draw(strand(hairdo, root, 0.04, defaultLookOfBack(root)));
+  }
+  for (const SalonPart& part : salonParts()) {
+    std::string image = part.image;
+    if (image == "HV_Eyebrow_Normal.png") image = brows;
+    if (image == "HV_Lips_Normal.png") image = lips;
+    if (image == "HV_Character_EyeAnimation2.png" && eyesClosed) {
+      image = "HV_Character_EyeAnimation1.png";
+    }
+    if (image == "HV_Character_eyelash.png" && eyesClosed) continue;
+    picture.draw(Sprite{image, part.layer.x, part.layer.y, squash::hairCharacter});
+  }
+  struct Front {
+    Sprite sprite;
+    int z;
+  };
+  std::vector<Front> front;
+  for (Point stored : storedFrontRoots()) {
+    Point root = placedFrontRoot(stored);
+    if (root.y > hairdo.shavedAbove) continue;
+    double d = std::hypot(root.x - 283, root.y - 1003);
+    int z = 1800 - d >= 1 ? static_cast<int>(1800 - d) : 2;
+    front.push_back({strand(hairdo, root, 0.03, defaultLookOfFront(root)), z});
+  }
+  std::stable_sort(front.begin(), front.end(),
+                   [](const Front& a, const Front& b) { return a.z < b.z; });
+  for (const Front& f : front) picture.draw(f.sprite);
+}
+
+// The tool each page starts with: it wobbles, raised, and has no shadow.
+const int kActiveOnArrival[5] = {1, 6, 7, 10, 0};
+
+void drawPanelPage(CompositePicture& picture, int page) {
+  picture.draw(Sprite{"HV_Tool_Panel.png", 384, 0, 1, 1, 1, 0.5, 0});
+  if (page < 5) picture.draw(Sprite{"HV_Next_Button.png", 718, 80});
+  if (page > 1) picture.draw(Sprite{"HV_Prev_Button.png", 50, 80});
+  const std::vector<SalonTool>& tools = salonTools();
+  for (std::size_t i = 0; i < tools.size(); ++i) {
+    const SalonTool& icon = tools[i];
+    if (icon.page != page) continue;
+    bool active = kActiveOnArrival[page - 1] == static_cast<int>(i) + 1;
+    if (!active) {
+      picture.draw(Sprite{"HV_Panel_Tool_Shadow.png", icon.home.x + icon.shadowShift, kSalonShadowY});
+    }
+    Sprite sprite{icon.icon, icon.home.x, icon.home.y + (active ? 1 : 0)};
+    if (i == 2) {
+      sprite.anchorX = 0.7;
+      sprite.anchorY = 0.85;
+    } else if (active) {
+      sprite.anchorY = 0.3;
+      sprite.rotation = -10;
+    }
+    picture.draw(sprite);
+  }
+  if (page != 5) return;
+  Point bottle = picture.imageSize("HV_Color_Bottle_Part2.png");
+  for (int i = 0; i < 6; ++i) {
+    Point at{140.0 + 100 * i, 150};
+    bool active = i == 0;
+    if (!active) {
+      picture.draw(Sprite{"HV_Panel_Tool_Shadow.png", at.x, at.y - bottle.y / 3.08, 1, 0.9, 0.9});
+    }
+    Sprite body{"HV_Color_Bottle_Part2.png", at.x, at.y, 1, 0.75, 0.75};
+    body.tint = kBottles[i];
+    Sprite cap{"HV_Color_Bottle_Part1.png", at.x, at.y, 1, 0.75, 0.75};
+    for (Sprite* part : {&body, &cap}) {
+      if (active) part->rotation = -10;
+      picture.draw(*part);
+    }
+  }
+}
+
+void drawBackground(CompositePicture& picture) {
+  picture.draw(Sprite{"HV_Background.png", 384, 512, 1, 1, squash::hairBackground});
+}
+
+// Her default hairdo at the start of a visit, with the hint hand on its way.
+bool writeDefault(const fs::path& assetFolder, const fs::path& file) {
+  CompositePicture picture(assetFolder);
+  drawBackground(picture);
+  drawCharacter(picture, Hairdo{});
+  drawPanelPage(picture, 1);
+  Sprite hand{"HV_HairSalonHand.png", 152, 499, 1, 0.7, 0.7};
+  hand.rotation = 20;
+  picture.draw(hand);
+  return picture.write(file);
+}
+
+// The styles side by side: curled and dyed, soft curls, a short cut, a razored crown.
+bool writeStyles(const fs::path& assetFolder, const fs::path& file) {
+  const double firstRow = 120, rows = 720;
+  Hairdo curly{"HV_Curl_Hair_1.png", kBottles[3]};
+  Hairdo soft{"HV_Soft_Curl_Hair_2.png", kBottles[0]};
+  Hairdo cut{"HV_Straight_Hair_1.png", kBottles[5], 0.45};
+  Hairdo razored{"HV_Straight_Hair_1.png", kBottles[1]};
+  razored.shavedAbove = 700;
+  const Hairdo hairdos[] = {curly, soft, cut, razored};
+  CompositePicture picture(assetFolder, 4 * 768, static_cast<int>(rows));
+  for (int i = 0; i < 4; ++i) {
+    picture.window(i * kScreenWidth, 0, firstRow, rows);
+    drawBackground(picture);
+    drawCharacter(picture, hairdos[i]);
+  }
+  return picture.write(file);
+}
+
+// Her expressions with the default hairdo: normal, happy, angry, sad (with the angry lips, as
+// the game shows it) and the eyes shut.
+bool writeFaces(const fs::path& assetFolder, const fs::path& file) {
+  const double firstRow = 230, rows = 380;
+  struct Face {
+    const char* brows;
+    const char* lips;
+    bool closed;
+  };
+  const Face faces[] = {{"HV_Eyebrow_Normal.png", "HV_Lips_Normal.png", false},
+                        {"HV_Eyebrow_Happy.png", "HV_Lips_Happy.png", false},
+                        {"HV_Eyebrow_Angry.png", "HV_Lips_Angry.png", false},
+                        {"HV_Eyebrow_Sad.png", "HV_Lips_Angry.png", false},
+                        {"HV_Eyebrow_Normal.png", "HV_Lips_Normal.png", true}};
+  CompositePicture picture(assetFolder, 5 * 768, static_cast<int>(rows));
+  for (int i = 0; i < 5; ++i) {
+    picture.window(i * kScreenWidth, 0, firstRow, rows);
+    drawBackground(picture);
+    drawCharacter(picture, Hairdo{}, faces[i].brows, faces[i].lips, faces[i].closed);
+  }
+  return picture.write(file);
+}
+
+// Tools at work over the hair: the shower with the patch it wets, the shampoo hand with its
+// foam, the towel, a colour puff; the colour page of the panel below.
+bool writeToolsInUse(const fs::path& assetFolder, const fs::path& file) {
+  CompositePicture picture(assetFolder);
+  drawBackground(picture);
+  drawCharacter(picture, Hairdo{}, "HV_Eyebrow_Happy.png", "HV_Lips_Happy.png", true);
+  const Point bubbles[] = {{230, 690}, {262, 724}, {300, 700}, {250, 650}, {290, 662}};
+  for (Point b : bubbles) picture.draw(Sprite{"HV_ShampooBubble.png", b.x, b.y, 1, 0.8, 0.8});
+  picture.draw(Sprite{"HV_ShampooHand.png", 262, 740});
+  Point shower{640, 640};
+  Sprite inUse{"SV_Panel_Shower_Use.png", shower.x, shower.y};
+  inUse.anchorX = 1;
+  inUse.anchorY = 0.3;
+  picture.draw(inUse);
+  double wet = 4 * picture.imageSize("HV_Black_Dot.png").x;
+  picture.outline({shower.x - 120 - wet / 2, shower.y + 11 - wet / 2, wet, wet});
+  const Point drops[] = {{510, 600}, {530, 560}, {495, 520}, {545, 610}};
+  for (Point d : drops) picture.draw(Sprite{"HV_sprywater.png", d.x, d.y});
+  picture.draw(Sprite{"HV_Towel_On_Face.png", 250, 420});
+  Sprite puff{"HV_HairParticleImage.png", 470, 780};
+  puff.tint = kBottles[3];
+  picture.draw(puff);
+  drawPanelPage(picture, 5);
+  return picture.write(file);
+}
+
+}  // namespace
+
+bool writeHairSalonComposites(const fs::path& assetFolder, const fs::path& folder) {
+  bool written = writeDefault(assetFolder, folder / "composite-hair-salon.png");
+  written = writeStyles(assetFolder, folder / "composite-hair-salon-styles.png") && written;
+  written = writeFaces(assetFolder, folder / "composite-hair-salon-faces.png") && written;
+  written = writeToolsInUse(assetFolder, folder / "composite-hair-salon-tools.png") && written;
+  // the five pages of the tool panel, top to bottom
+  return writeStrips(assetFolder, folder / "composite-hair-salon-panel.png", 5, 744, 280,
+                     [](CompositePicture& picture, int page) {
+                       drawBackground(picture);
+                       drawPanelPage(picture, page);
+                     }) &&
+         written;
+}
+
+}  // namespace assets
