@@ -145,7 +145,9 @@ void addLevelSelection(Catalog& catalog) {
 }
 
 // The settings panel's items: drawn to look round inside the panel, which the game squashes by
-// 0.85 across and by about 0.66 (its own 0.7 or 0.8 within the level's 0.8 or 0.85) down.
+// 0.85 across and by about 0.66 (its own 0.7 or 0.8 within the level's 0.8 or 0.85) down. The
+// gear and the previous arrow stand 100 panel units apart, 64 to 70 pixels on the screen, so
+// neither may be much wider than that, and the gear sits close to the top edge.
 void panelItem(Catalog& catalog, const char* name, double diameter, Color base,
                Pictogram pictogram) {
   const double squashX = 0.85, squashY = 0.66;
@@ -158,18 +160,18 @@ void panelItem(Catalog& catalog, const char* name, double diameter, Color base,
 }
 
 void addSettingsPanel(Catalog& catalog) {
-  panelItem(catalog, "Setting_setting.png", 96, palette::violet, Pictogram::Gear);
-  panelItem(catalog, "Setting_menu.png", 84, palette::coral, Pictogram::Home);
-  panelItem(catalog, "Setting_sound-on.png", 84, palette::sea, Pictogram::SpeakerOn);
-  panelItem(catalog, "Setting_sound-off.png", 84, palette::sea.mix(palette::white, 0.3),
+  panelItem(catalog, "Setting_setting.png", 68, palette::violet, Pictogram::Gear);
+  panelItem(catalog, "Setting_menu.png", 64, palette::coral, Pictogram::Home);
+  panelItem(catalog, "Setting_sound-on.png", 64, palette::sea, Pictogram::SpeakerOn);
+  panelItem(catalog, "Setting_sound-off.png", 64, palette::sea.mix(palette::white, 0.3),
             Pictogram::SpeakerOff);
-  panelItem(catalog, "Setting_sound-on_effects.png", 84, palette::seaweedDeep, Pictogram::MicOn);
-  panelItem(catalog, "Setting_sound-off_effects.png", 84,
+  panelItem(catalog, "Setting_sound-on_effects.png", 64, palette::seaweedDeep, Pictogram::MicOn);
+  panelItem(catalog, "Setting_sound-off_effects.png", 64,
             palette::seaweedDeep.mix(palette::white, 0.3), Pictogram::MicOff);
-  panelItem(catalog, "Setting_share.png", 84, palette::gold, Pictogram::Share);
-  panelItem(catalog, "Setting_next.png", 92, palette::seaweed, Pictogram::Next);
-  panelItem(catalog, "Setting_prev.png", 92, palette::seaweed, Pictogram::Previous);
-  panelItem(catalog, "rply.png", 84, palette::lavender, Pictogram::Replay);
+  panelItem(catalog, "Setting_share.png", 64, palette::gold, Pictogram::Share);
+  panelItem(catalog, "Setting_next.png", 68, palette::seaweed, Pictogram::Next);
+  panelItem(catalog, "Setting_prev.png", 68, palette::seaweed, Pictogram::Previous);
+  panelItem(catalog, "rply.png", 64, palette::lavender, Pictogram::Replay);
 }
 
 void drawLanguageButton(cairo_t* cr, Point at, const Language& language) {
