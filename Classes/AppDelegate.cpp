@@ -3,8 +3,8 @@
 #include "GameGlobals.h"
 #include "HairSalonViewConfig.h"
 #include "LanguageSupport.h"
+#include "Main_screen.h"
 #include "ScreenClassification.h"
-#include "StartScreen.h"
 #include "demoClass.h"
 #include "platform/audio_engine.h"
 #include "platform/services.h"
@@ -63,7 +63,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setAnimationInterval(kFrameInterval);
     director.setDesignResolutionSize(kDesignWidth, kDesignHeight, tide::ResolutionPolicy::EXACT_FIT);
     HairSalonViewConfig::Initialize();
-    director.runWithScene(StartScreen::scene());
+    director.runWithScene(Main_screen::scene());
     demoClass::Initialize_AdmobBanner();
     director.setProjection(tide::Projection::ORTHOGRAPHIC_2D);
     demoClass::Small_Ad_Succesfully_Loaded(false);

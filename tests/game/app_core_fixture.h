@@ -75,7 +75,8 @@ struct GameGlobalsGuard {
     ~GameGlobalsGuard() { restore(saved); }
 
     struct Values {
-        int LanguageID, music, effects, whichLevel;
+        int LanguageID, music, effects, whichLevel, isTap_Share;
+        bool isMainScreen, isMultiLanguagePopupOpen, isLanguageByDevice;
         bool isIphone5, isIphone6, IsScaleWithAnimation, isAppBackground;
         int I5_Width, I5_Height;
         float GlobalSizeX, GlobalSizeY, BtnScaleY, ScalePixels;
@@ -83,15 +84,23 @@ struct GameGlobalsGuard {
         tide::ValueMap towerPositions;
     };
     static Values capture() {
-        return {LanguageID, music,       effects,     whichLevel, isIphone5,   isIphone6,     IsScaleWithAnimation,
-                isAppBackground, I5_Width, I5_Height, GlobalSizeX, GlobalSizeY, BtnScaleY,  ScalePixels,
-                My_ScreenSize, towerPositions};
+        return {LanguageID,      music,        effects,
+                whichLevel,      isTap_Share,  isMainScreen,
+                isMultiLanguagePopupOpen, isLanguageByDevice, isIphone5,
+                isIphone6,       IsScaleWithAnimation, isAppBackground,
+                I5_Width,        I5_Height,    GlobalSizeX,
+                GlobalSizeY,     BtnScaleY,    ScalePixels,
+                My_ScreenSize,   towerPositions};
     }
     static void restore(const Values& v) {
         LanguageID = v.LanguageID;
         music = v.music;
         effects = v.effects;
         whichLevel = v.whichLevel;
+        isTap_Share = v.isTap_Share;
+        isMainScreen = v.isMainScreen;
+        isMultiLanguagePopupOpen = v.isMultiLanguagePopupOpen;
+        isLanguageByDevice = v.isLanguageByDevice;
         isIphone5 = v.isIphone5;
         isIphone6 = v.isIphone6;
         IsScaleWithAnimation = v.IsScaleWithAnimation;

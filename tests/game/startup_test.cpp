@@ -27,7 +27,8 @@ TEST_F(Startup, RunsItsStepsInTheirFixedOrder) {
         "set isSmallAdLoaded = false",
         "flush",
         "read /assets/HairSalonConfig.plist",
-        "scene at 768x1024",  // the design resolution is set before the first scene
+        "read Vessa_logo2.plist",  // the main menu, made as the first scene, and its title sparkle
+        "scene at 768x1024",       // the design resolution is set before the first scene
         "set isSmallAdLoaded = false",
         "flush",
     };

@@ -1,0 +1,45 @@
+// LevelScreen: level selection, between the main menu and the four levels. Four picture
+// buttons start the hair salon, the spa, the makeup level and the dress-up level with a burst
+// on the button pressed; a home button and the back key lead to the main menu; a language
+// button opens the language popup over the screen. It plays its own music and asks the host
+// for a full-screen advertisement each time it is shown.
+#pragma once
+
+#include <array>
+
+#include "MenuScreen.h"
+
+namespace tide {
+class Sprite;
+}
+
+class ParticleSetup;
+
+class LevelScreen : public MenuScreen {
+public:
+    static LevelScreen* create() { return tide::createInitialized<LevelScreen>(); }
+    static tide::Scene* scene() { return screenScene<LevelScreen>(); }
+
+    bool init() override;
+
+    // The promotion button, then the host's interstitial (0.5 s after the screen is made).
+    void loadMoreApp();
+    // Unlocks touches (1.5 s after the screen is made).
+    void startKeyBack();
+    // Every 3.0 s the language and home buttons swell once, after a short random wait.
+    void Button_Action();
+
+    std::array<tide::Sprite*, 4> levelButtons{};  // levels 1 to 4
+    tide::Sprite* backButton = nullptr;
+    tide::Sprite* languageButton = nullptr;
+    ParticleSetup* Particle_Level = nullptr;
+
+private:
+    void startMusic();
+    void addButtons();
+    bool touchBegan(tide::Vec2 point) override;
+    void backKey() override;
+    void startLevel(int level);
+    void goHome();
+    void tapLanguage();
+};

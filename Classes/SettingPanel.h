@@ -1,0 +1,113 @@
+// SettingPanel: the small layer every level puts on top of itself. A gear unfolds four
+// buttons (home, music, voices, share) to its right; two arrows lead to the next and the
+// previous level. It is the only way from one level to another, and it never has a scene of
+// its own.
+//
+// How a level uses the panel:
+//
+//  1. Set whichLevel to its own number (1 hair salon, 2 spa, 3 makeup, 4 dress-up) before
+//     creating the panel: the panel reads it when it is made, to leave out the previous arrow
+//     on level 1 and the next arrow on level 4.
+//  2. Create it (SettingPanel::create()) and add it to the level's own layer as a direct child,
+//     at a z above everything it must cover (the spa 100, the makeup level 500, the hair salon
+//     and the dress-up level 1000000). In the tall-screen layout the level then sets the
+//     panel's vertical scale (0.7 in the hair salon, 0.8 in the other three) and its vertical
+//     position (300 hair salon, 420 spa, 430 makeup, 400 dress-up); the spa, makeup and
+//     dress-up levels also move it 10 to the right. Keep it in a member (or settingHS,
+//     setting_DV) to call it later.
+//  3. Be a PanelLevel (PanelLevel.h): the panel reaches the level through its parent. Before
+//     it leaves the level it cancels the level's scheduled callbacks, stops its actions and
+//     switches its touch lock on; for the share it hides what the level offers through
+//     toolPageArrows() and showToolPanels(bool), and restores it afterwards.
+//  4. If wanted, call HideSettingPanel() while a tool is being dragged and ShowSettingPanel()
+//     when the finger lifts, and Open_Setting_Panel() once the look is complete, which makes
+//     the next arrow pulse.
+//  5. Read isTap_Share if the level's back key must wait while a share is under way (it is 1
+//     for 2.0 s after the share button).
+#pragma once
+
+#include "ScreenLayer.h"
+#include "platform/audio_engine.h"
+
+namespace tide {
+class Menu;
+class MenuItem;
+class MenuItemImage;
+class Ref;
+}  // namespace tide
+
+class PanelLevel;
+
+class SettingPanel : public ScreenLayer {
+public:
+    // The item tags ActionOnSettingPanel dispatches on.
+    static constexpr int kGearTag = 1000;
+    static constexpr int kHomeTag = 1001;
+    static constexpr int kMusicTag = 1002;
+    static constexpr int kEffectsTag = 1003;
+    static constexpr int kShareTag = 1004;
+    static constexpr int kNextTag = 5000;
+    static constexpr int kPrevTag = 5001;
+    static constexpr int kReplayTag = 5002;
+
+    static SettingPanel* create() { return tide::createInitialized<SettingPanel>(); }
+    bool init() override;
+    // A panel that goes away mid-share takes the share's hold on the back key with it.
+    void onExit() override;
+
+    // Hides all eight items, and shows them again: the gear, the arrows and the replay item,
+    // and the four sub-buttons only while unfolded.
+    void HideSettingPanel();
+    void ShowSettingPanel();
+    // The next arrow pulses from now on, inviting the player to the next level.
+    void Open_Setting_Panel();
+
+    // Enables and shows (or disables and hides) home, music, voices and share.
+    void EnabledPanel();
+    void DisabledPanel();
+    // Starts the level in whichLevel through the 0.5 s iris; any other number changes nothing.
+    void Redirect();
+    // The level's back key is live again after a share.
+    void EnabledKeyBack();
+
+    // The one callback of every item, dispatched on its tag.
+    void ActionOnSettingPanel(tide::Ref* sender);
+
+    int subMenuOpen = 0;  // 1 while the four sub-buttons are unfolded
+
+    tide::MenuItemImage* gearButton = nullptr;
+    tide::MenuItemImage* homeButton = nullptr;
+    tide::MenuItemImage* musicItem = nullptr;
+    tide::MenuItemImage* effectsItem = nullptr;
+    tide::MenuItemImage* shareButton = nullptr;
+    tide::MenuItemImage* nextButton = nullptr;
+    tide::MenuItemImage* prevButton = nullptr;
+    tide::MenuItemImage* replayItem = nullptr;
+    tide::Menu* panelMenu = nullptr;
+
+private:
+    tide::MenuItemImage* addItem(const char* image, int tag, float x, float y);
+    void placeArrows();
+    bool isBusy() const;
+
+    void toggleGear();
+    void unfold();
+    void fold();
+    void goHome();
+    void switchMusic();
+    void switchVoices();
+    void share();
+    void walkLevels(tide::MenuItem* arrow, int step);
+
+    // Cancels the level's callbacks and actions and locks its touches, before leaving it.
+    void holdLevel();
+    void playTapSound();
+    void resetGearGroupScales();
+    bool captureLevel(PanelLevel* level);
+    void hidePageArrows(PanelLevel* level);
+    void restorePageArrows(PanelLevel* level);
+
+    PanelLevel* level() const;
+
+    tide::SoundId tapSoundId = 0;
+};
