@@ -25,6 +25,7 @@
 #include "scene/director.h"
 #include "scene/layer.h"
 #include "scene/sprite.h"
+#include "scene/transition_scene.h"
 
 namespace game_test {
 
@@ -141,6 +142,11 @@ protected:
             if (auto* screen = dynamic_cast<Screen*>(child.get())) return screen;
         }
         return nullptr;
+    }
+
+    // The scene change under way, if any.
+    tide::TransitionScene* transition() const {
+        return dynamic_cast<tide::TransitionScene*>(director.getRunningScene());
     }
 
     // Lets `seconds` pass (a whole number of 1/60 s frames).

@@ -33,7 +33,6 @@ protected:
         tap(panel->gearButton);
         wait(1.0);
     }
-    IrisTransition* transition() const { return dynamic_cast<IrisTransition*>(director.getRunningScene()); }
 
     LevelPlaceholder* level = nullptr;
 };

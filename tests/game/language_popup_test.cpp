@@ -1,0 +1,141 @@
+// The language popup over the main menu and level selection: the eleven choices, what a
+// choice stores and restarts, the close button, and the taps that must go nowhere.
+#include <gtest/gtest.h>
+
+#include "GameGlobals.h"
+#include "LanguageSelection.h"
+#include "LevelScreen.h"
+#include "Main_screen.h"
+#include "menu_fixture.h"
+#include "scene/menu_item.h"
+
+namespace game_test {
+namespace {
+
+const char* const kTapSound = "Other button.mp3";
+
+class LanguagePopupTest : public MenuTest {
+protected:
+    // The main menu, past its opening lock, with the popup open over it.
+    LanguageSelection* openOverMainMenu() {
+        launch();
+        wait(4.0);
+        menu = running<Main_screen>();
+        menu->MultiCall();
+        return dynamic_cast<LanguageSelection*>(menu->getChildByTag(LanguageSelection::kPopupTag));
+    }
+    LanguageSelection* openOverLevelSelection() {
+        launch();
+        show(LevelScreen::scene());
+        LevelScreen* screen = running<LevelScreen>();
+        tap(screen->languageButton);
+        return dynamic_cast<LanguageSelection*>(screen->getChildByTag(LanguageSelection::kPopupTag));
+    }
+
+    Main_screen* menu = nullptr;
+};
+
+struct ChoiceCase {
+    int tag;
+    int language;
+    const char* title;
+};
+
+class LanguageChoices : public LanguagePopupTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(LanguageChoices, StoreTheLanguageTellTheHostAndRestartTheMainMenuInIt) {
+    const ChoiceCase& c = GetParam();
+    LanguageSelection* popup = openOverMainMenu();
+    ASSERT_NE(popup, nullptr);
+    tap(popup->languageButtons[static_cast<std::size_t>(c.tag)]);
+    EXPECT_EQ(LanguageID, c.language);
+    EXPECT_TRUE(settings.getBool(stored::kIsLocalAppLanguage));
+    EXPECT_EQ(settings.getInt(stored::kMyMultiLanguageID), c.language);
+    EXPECT_TRUE(isLanguageByDevice);
+    EXPECT_FALSE(isMultiLanguagePopupOpen);
+    EXPECT_EQ(hostCalls("call_multilang"), 2u) << "at start-up and now";
+    EXPECT_EQ(effectsPlayed(kTapSound), 1u);
+
+    wait(0.2);
+    Main_screen* restarted = running<Main_screen>();
+    ASSERT_NE(restarted, nullptr);
+    EXPECT_NE(restarted, menu);
+    EXPECT_EQ(transition(), nullptr) << "the restart goes without the iris";
+    EXPECT_TRUE(shows(restarted->title, c.title));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, LanguageChoices,
+    ::testing::Values(ChoiceCase{0, 54, "Chinese(Simplified).png"}, ChoiceCase{1, 19, "French.png"},
+                      ChoiceCase{2, 10, "German.png"}, ChoiceCase{3, 15, "Spanish.png"},
+                      ChoiceCase{4, 41, "Russian.png"}, ChoiceCase{5, 29, "Korean.png"},
+                      ChoiceCase{6, 26, "Japanese.png"}, ChoiceCase{7, 34, "Dutch.png"},
+                      ChoiceCase{8, 2, "Arabic.png"}, ChoiceCase{9, 21, "Hindi.png"},
+                      ChoiceCase{10, 13, "Title.png"}));
+
+TEST_F(LanguagePopupTest, SecondQuickTapOnAnotherLanguageGoesNowhere) {
+    LanguageSelection* popup = openOverMainMenu();
+    tide::MenuItem* arabic = popup->languageButtons[8];
+    ASSERT_TRUE(menu->playButton->getBoundingBox().containsPoint(
+        menu->convertToNodeSpace(arabic->convertToWorldSpace({arabic->getContentSize().width / 2, 0}))))
+        << "the Arabic button's lower edge lies over the play button";
+    tide::Vec2 underArabic = arabic->convertToWorldSpace({arabic->getContentSize().width / 2, 0});
+
+    tap(popup->languageButtons[2]);  // German
+    tapAt(underArabic);
+    EXPECT_EQ(LanguageID, 10);
+    EXPECT_EQ(settings.getInt(stored::kMyMultiLanguageID), 10);
+    EXPECT_EQ(hostCalls("call_multilang"), 2u);
+    EXPECT_EQ(transition(), nullptr) << "nor does it reach the play button below";
+    wait(0.2);
+    ASSERT_NE(running<Main_screen>(), nullptr);
+    EXPECT_TRUE(shows(running<Main_screen>()->title, "German.png"));
+}
+
+TEST_F(LanguagePopupTest, TapsBesideTheButtonsStayInThePopup) {
+    LanguageSelection* popup = openOverLevelSelection();
+    ASSERT_NE(popup, nullptr);
+    LevelScreen* screen = running<LevelScreen>();
+    std::size_t taps = effectsPlayed(kTapSound);
+    tap(screen->levelButtons[3]);  // under the popup's background, beside its buttons
+    tap(screen->backButton);
+    EXPECT_EQ(whichLevel, 1);
+    EXPECT_EQ(effectsPlayed(kTapSound), taps);
+    EXPECT_EQ(transition(), nullptr);
+    EXPECT_EQ(screen->getChildByTag(LanguageSelection::kPopupTag), popup);
+}
+
+TEST_F(LanguagePopupTest, CloseButtonGivesTheMenuBackItsButtons) {
+    LanguageSelection* popup = openOverMainMenu();
+    tap(popup->closeButton);
+    EXPECT_FALSE(isMultiLanguagePopupOpen);
+    EXPECT_EQ(menu->getChildByTag(LanguageSelection::kPopupTag), nullptr);
+    EXPECT_EQ(effectsPlayed(kTapSound), 1u);
+    tap(menu->musicButton);
+    EXPECT_EQ(music, 0);
+}
+
+TEST_F(LanguagePopupTest, ChoiceMadeOverLevelSelectionLeadsToTheMainMenu) {
+    LanguageSelection* popup = openOverLevelSelection();
+    tap(popup->languageButtons[1]);
+    EXPECT_TRUE(isMainScreen);
+    wait(0.2);
+    EXPECT_NE(running<Main_screen>(), nullptr);
+    EXPECT_EQ(running<LevelScreen>(), nullptr);
+}
+
+TEST_F(LanguagePopupTest, StoredChoiceOutlastsARestartAndTheDeviceLanguage) {
+    LanguageSelection* popup = openOverMainMenu();
+    tap(popup->languageButtons[2]);  // German
+    wait(0.2);
+
+    director.purge();
+    LanguageID = 0;
+    launch("fr");
+    EXPECT_EQ(LanguageID, 10);
+    ASSERT_NE(running<Main_screen>(), nullptr);
+    EXPECT_TRUE(shows(running<Main_screen>()->title, "German.png"));
+}
+
+}  // namespace
+}  // namespace game_test
