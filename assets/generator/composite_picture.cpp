@@ -82,8 +82,14 @@ Point CompositePicture::imageSize(const std::string& image) const {
 void CompositePicture::draw(const Sprite& sprite) {
   cairo_surface_t* image = load(sprite.image);
   if (!image) return;
-  bool tints = sprite.tint.r < 1 || sprite.tint.g < 1 || sprite.tint.b < 1;
-  if (tints) image = tinted(image, sprite.tint);
+  if (sprite.tint.r < 1 || sprite.tint.g < 1 || sprite.tint.b < 1) {
+    // several hundred strands share a few tints, so each tinted image is made once
+    char key[64];
+    std::snprintf(key, sizeof key, "#%.3f,%.3f,%.3f", sprite.tint.r, sprite.tint.g, sprite.tint.b);
+    cairo_surface_t*& coloured = images_[sprite.image + key];
+    if (!coloured) coloured = tinted(image, sprite.tint);
+    image = coloured;
+  }
   double w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
   Point at = onScreen(sprite.x, sprite.y, sprite.layerScaleY);
   cairo_save(cr_);
@@ -96,7 +102,6 @@ void CompositePicture::draw(const Sprite& sprite) {
   cairo_set_source_surface(cr_, image, 0, 0);
   cairo_paint_with_alpha(cr_, sprite.opacity);
   cairo_restore(cr_);
-  if (tints) cairo_surface_destroy(image);
 }
 
 void CompositePicture::draw(const std::vector<Sprite>& sprites) {

@@ -210,8 +210,13 @@ bool writeHeldTools(const fs::path& assetFolder, const fs::path& file) {
   Point towelFinger{250, 560};
   picture.draw(held(4, towelFinger));
   picture.outline({towelFinger.x, towelFinger.y + 50, 50, 100, kSquash, palette::sunshine});
-  // The pimple tools and the tweezers.
+  // The pimple tools, with the round hints the remover rings its targets with, and the tweezers.
   screen(1, 4, false);
+  for (Point pimple : kSpaPimples) {
+    Sprite ring = onSpa("round-indication2.png", pimple);
+    ring.scaleX = ring.scaleY = 1.3 * 0.55;
+    picture.draw(ring);
+  }
   tipTool(13, kSpaPimples[4], kSmallProbe, 40);
   tipTool(14, kSpaPimples[7], kSmallProbe, 36);
   screen(2, 5, true);
