@@ -337,7 +337,7 @@ void addEffects(Catalog& catalog) {
   });
   // the towel in the hand, rubbing where the finger is
   catalog.image("HV_Towel_On_Face.png", 190, 150, [](cairo_t* cr) {
-    drawBunchedTowel(cr, {95, 140}, 150, 130, palette::shallowSea);
+    drawFoldedTowel(cr, {95, 75}, 150, 104, palette::shallowSea, -0.12);
   });
   // The shower in the hand: the finger holds the end of its handle (anchor (1, 0.3)); its head
   // sprays from 90 points left of and 115 above the finger, where the game puts the water.

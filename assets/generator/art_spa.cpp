@@ -417,7 +417,7 @@ void addMaskTools(Catalog& catalog) {
     drawFoldedTowel(cr, {base.x, base.y - 30}, 108, 60, palette::coralPink);
   });
   heldTool(catalog, 4, tool(4).sprite, 170, 170, [](cairo_t* cr, Point finger, Point) {
-    drawBunchedTowel(cr, {finger.x + 15, finger.y}, 120, 125, palette::coralPink);
+    drawFoldedTowel(cr, {finger.x + 12, finger.y - 58}, 124, 90, palette::coralPink, -0.12);
   });
 }
 

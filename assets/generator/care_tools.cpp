@@ -153,9 +153,13 @@ void drawHandShower(cairo_t* cr, Point grip, Point head, double headRadius) {
   gloss(cr, head.x - r * 0.45, head.y - r * 0.5, r * 0.3, r * 0.14, 0.8);
 }
 
-void drawFoldedTowel(cairo_t* cr, Point centre, double width, double height, Color color) {
+void drawFoldedTowel(cairo_t* cr, Point centre, double width, double height, Color color,
+                     double turn) {
   double line = outlineFor(width);
-  double x = centre.x - width / 2, y = centre.y - height / 2;
+  cairo_save(cr);
+  cairo_translate(cr, centre.x, centre.y);
+  cairo_rotate(cr, turn);
+  double x = -width / 2, y = -height / 2;
   // two folded layers, the lower one peeking out
   roundedRectPath(cr, x + width * 0.04, y + height * 0.18, width * 0.92, height * 0.82,
                   height * 0.22);
@@ -169,36 +173,7 @@ void drawFoldedTowel(cairo_t* cr, Point centre, double width, double height, Col
     fillFlat(cr, color.lighter(0.45));
   }
   gloss(cr, x + width * 0.3, y + height * 0.14, width * 0.18, height * 0.06, 0.55);
-}
-
-void drawBunchedTowel(cairo_t* cr, Point grip, double width, double height, Color color) {
-  double line = outlineFor(width);
-  double x = grip.x, y = grip.y;
-  cairo_move_to(cr, x - width * 0.18, y);
-  cairo_curve_to(cr, x - width * 0.5, y - height * 0.1, x - width * 0.55, y - height * 0.6,
-                 x - width * 0.38, y - height * 0.8);
-  cairo_curve_to(cr, x - width * 0.25, y - height * 1.02, x + width * 0.05, y - height * 0.98,
-                 x + width * 0.12, y - height * 0.86);
-  cairo_curve_to(cr, x + width * 0.3, y - height * 1.0, x + width * 0.55, y - height * 0.8,
-                 x + width * 0.48, y - height * 0.55);
-  cairo_curve_to(cr, x + width * 0.55, y - height * 0.3, x + width * 0.4, y - height * 0.05,
-                 x + width * 0.18, y);
-  cairo_close_path(cr);
-  fillShaded(cr, color, line);
-  // the soft folds of the terry cloth
-  cairo_move_to(cr, x - width * 0.3, y - height * 0.55);
-  cairo_curve_to(cr, x - width * 0.1, y - height * 0.65, x + width * 0.1, y - height * 0.62,
-                 x + width * 0.35, y - height * 0.5);
-  cairo_move_to(cr, x - width * 0.22, y - height * 0.25);
-  cairo_curve_to(cr, x - width * 0.05, y - height * 0.35, x + width * 0.15, y - height * 0.3,
-                 x + width * 0.3, y - height * 0.22);
-  cairo_move_to(cr, x + width * 0.1, y - height * 0.86);
-  cairo_curve_to(cr, x + width * 0.05, y - height * 0.8, x + width * 0.02, y - height * 0.74,
-                 x + width * 0.04, y - height * 0.68);
-  strokeLine(cr, color.darker(0.25), line * 0.8);
-  cairo_rectangle(cr, x - width * 0.36, y - height * 0.14, width * 0.72, height * 0.07);
-  fillFlat(cr, palette::white.withAlpha(0.7));
-  gloss(cr, x - width * 0.2, y - height * 0.78, width * 0.12, height * 0.06, 0.6);
+  cairo_restore(cr);
 }
 
 void drawCucumberSlice(cairo_t* cr, Point centre, double rx, double ry) {

@@ -20,9 +20,9 @@ void drawMaskBrush(cairo_t* cr, Point grip, Point tip, double width, Color mask)
 void drawMaskJar(cairo_t* cr, Point base, double width, Color mask, bool dotted);
 // A hand shower: its handle from the grip, its round head centred on `head`, spraying down.
 void drawHandShower(cairo_t* cr, Point grip, Point head, double headRadius);
-void drawFoldedTowel(cairo_t* cr, Point centre, double width, double height, Color color);
-// The towel bunched in the hand, its lower edge on `grip`.
-void drawBunchedTowel(cairo_t* cr, Point grip, double width, double height, Color color);
+// A folded towel, turned by `turn` radians about its centre (a towel in the hand leans a little).
+void drawFoldedTowel(cairo_t* cr, Point centre, double width, double height, Color color,
+                     double turn = 0);
 void drawCucumberSlice(cairo_t* cr, Point centre, double rx, double ry);
 // A plate seen from a little above, `width` across.
 void drawPlate(cairo_t* cr, Point centre, double width, Color rim);
