@@ -1,6 +1,7 @@
 // One frame of a scene of 2,000 sprites, each with running actions, on the null renderer:
 // the scheduler, the action steps, the visit with its transforms, and quad building. The
-// per-node figure is what later work must hold.
+// per-node figure is what later work must hold. And the frame that replaces such a scene,
+// where every node and its actions go at once, as they do when a level is left.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -47,6 +48,23 @@ void BM_FrameOfRunningNodes(benchmark::State& state) {
     director.purge();
 }
 BENCHMARK(BM_FrameOfRunningNodes)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameReplacingRunningNodes(benchmark::State& state) {
+    tide::Director& director = *tide::Director::getInstance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        buildScene(director);
+        state.ResumeTiming();
+        director.replaceScene(tide::Scene::create());
+        director.mainLoop(tide::Director::kFixedFrameStep);
+        state.PauseTiming();
+        director.purge();
+        state.ResumeTiming();
+    }
+    state.counters["per_node"] = benchmark::Counter(static_cast<double>(kNodes) * static_cast<double>(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameReplacingRunningNodes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

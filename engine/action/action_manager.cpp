@@ -49,7 +49,7 @@ void ActionManager::endActions(TargetActions& record, Predicate matches, bool on
     for (RefPtr<Action>& action : ended) {
         if (action->isRunning()) action->stop();
     }
-    if (!updating_) compact();
+    if (!updating_) compactTarget(record);
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -139,16 +139,18 @@ void ActionManager::stepTarget(TargetActions& record, float dt) {
     }
 }
 
+void ActionManager::compactTarget(TargetActions& record) {
+    std::erase_if(record.actions, [](const Entry& e) { return !e.action; });
+    if (record.actions.empty() && record.target) {
+        byTarget_.erase(record.target);
+        record.target = nullptr;
+    }
+}
+
 void ActionManager::compact() {
     if (!hasEndedEntries_) return;
     hasEndedEntries_ = false;
-    for (auto& record : targets_) {
-        std::erase_if(record->actions, [](const Entry& e) { return !e.action; });
-        if (record->actions.empty() && record->target) {
-            byTarget_.erase(record->target);
-            record->target = nullptr;
-        }
-    }
+    for (auto& record : targets_) compactTarget(*record);
     std::erase_if(targets_, [](const std::unique_ptr<TargetActions>& r) { return !r->target; });
 }
 

@@ -60,6 +60,11 @@ private:
     // Ends the entries chosen by `matches`, calling their stop hooks.
     template <class Predicate>
     void endActions(TargetActions& record, Predicate matches, bool onlyFirst);
+    // Drops the ended entries of one target, and the target itself once it has none. Outside
+    // an update only the target touched is tidied, so that stopping the actions of each of n
+    // nodes in turn (a scene going away) stays linear; the records left without a target
+    // are swept from the list at the end of the next update.
+    void compactTarget(TargetActions& record);
     void compact();
 
     std::vector<std::unique_ptr<TargetActions>> targets_;

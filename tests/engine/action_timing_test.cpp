@@ -114,6 +114,21 @@ TEST_F(ActionTiming, StoppingCallsEachRunningPartsStopOnce) {
     EXPECT_EQ(log, (std::vector<std::string>{"start first", "stop first at 100%", "start second", "stop second at 50%"}));
 }
 
+TEST_F(ActionTiming, ActionsRunAfterTheirTargetsWereStoppedBetweenFramesKeepTheirPace) {
+    Node* other = Node::create();
+    node->getParent()->addChild(other);
+    node->runAction(Probe::create(0.5f, "old", &log));
+    other->runAction(Probe::create(1.0f, "other", &log));
+    director.stepFrames(10);
+    node->stopAllActions();
+    other->stopAllActions();
+    node->runAction(Sequence::create(DelayTime::create(0.25f), mark("quarter"), nullptr));
+    director.stepFrames(20);
+    EXPECT_EQ(log, (std::vector<std::string>{"start old", "start other", "stop old at 33%", "stop other at 16%",
+                                             "quarter@25"}));
+    EXPECT_EQ(other->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionTiming, ACallFuncMayStopItsOwnTargetsActions) {
     node->runAction(Sequence::create(mark("before"), CallFunc::create([this] { node->stopAllActions(); }),
                                      mark("never"), nullptr));
