@@ -116,8 +116,12 @@ json spriteTable(const BenchResults& results, std::vector<json>& goals) {
     for (std::size_t i = 0; i < std::size(kPeers); ++i) std::printf("| %7s %8s %8s %8s ", "ms", "calls", "spr/ms", "tide is");
     std::printf("| %7s %8s\n", "ms", "tide is");
 
+    std::vector<const BenchmarkRun*> engineRuns = results.family(kEngine.family);
+    std::sort(engineRuns.begin(), engineRuns.end(), [](const BenchmarkRun* a, const BenchmarkRun* b) {
+        return std::pair(a->argument("textures"), a->argument("sprites")) < std::pair(b->argument("textures"), b->argument("sprites"));
+    });
     json rows = json::array();
-    for (const BenchmarkRun* engine : results.family(kEngine.family)) {
+    for (const BenchmarkRun* engine : engineRuns) {
         const long long sprites = engine->argument("sprites").value_or(0);
         const long long textures = engine->argument("textures").value_or(0);
         json row = {{"sprites", sprites}, {"textures", textures}};
@@ -159,13 +163,22 @@ json startUp(const BenchResults& results, std::vector<json>& goals) {
     const double ms = run.medianMilliseconds();
     const double textureMb = run.medianCounter("texture_bytes").value_or(0) / 1e6;
     const double residentMb = run.medianCounter("peak_resident_bytes").value_or(0) / 1e6;
-    std::printf("\nStart-up, process start to the first frame headless: %s ms; texture cache %s MB; peak resident %s MB\n",
-                milliseconds(ms).c_str(), fixed(textureMb, 2).c_str(), fixed(residentMb, 1).c_str());
+    json stages = json::object();
+    std::string stagesText;
+    for (const auto& [counter, stage] : {std::pair{"loading_ms", "program loaded"}, std::pair{"context_ms", "GL context"},
+                                         std::pair{"launch_ms", "game start-up"}, std::pair{"first_frame_ms", "first frame"}}) {
+        const double stageMs = run.medianCounter(counter).value_or(0);
+        stages[counter] = stageMs;
+        stagesText += std::string(stagesText.empty() ? "" : ", ") + stage + " " + milliseconds(stageMs);
+    }
+    std::printf("\nStart-up, process start to the first frame headless: %s ms (%s)\n", milliseconds(ms).c_str(),
+                stagesText.c_str());
+    std::printf("  texture cache %s MB, peak resident %s MB\n", fixed(textureMb, 2).c_str(), fixed(residentMb, 1).c_str());
     goals.push_back({{"goal", "start-up to the first frame under 300 ms"}, {"measured", milliseconds(ms) + " ms"}, {"met", ms < 300}});
     goals.push_back({{"goal", "peak resident memory under 200 MB (at the first frame)"},
                      {"measured", fixed(residentMb, 1) + " MB"},
                      {"met", residentMb < 200}});
-    return {{"ms", ms}, {"texture_cache_mb", textureMb}, {"peak_resident_mb", residentMb}};
+    return {{"ms", ms}, {"stages_ms", stages}, {"texture_cache_mb", textureMb}, {"peak_resident_mb", residentMb}};
 }
 
 // Every benchmark the tables above do not show, with its counters.

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -40,14 +41,19 @@ int64_t monotonicNanoseconds() {
     return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
+// The child's report: when each stage of its start ended, on the monotonic clock in
+// nanoseconds, and its memory at the first frame.
 struct FirstFrame {
-    int64_t at = 0;  // monotonic nanoseconds
+    int64_t mainEntered = 0;   // the program loaded, its libraries linked
+    int64_t contextReady = 0;  // the services and the GL context made
+    int64_t launched = 0;      // the game's start-up run
+    int64_t drawn = 0;         // the first frame drawn and finished
     long long textureBytes = 0;
     long long peakResidentBytes = 0;
 };
 
 // The child's side: one headless frame of the game, then the report line.
-int playFirstFrame(const std::string& dataFolder) {
+int playFirstFrame(const std::string& dataFolder, int64_t mainEntered) {
     player::Trace trace;
     player::PlayerServices services(dataFolder, SHELLORA_ASSET_DIR, "dummy", trace);
     std::string error;
@@ -57,6 +63,7 @@ int playFirstFrame(const std::string& dataFolder) {
         return 1;
     }
     services.useRenderer(context->renderer());
+    const int64_t contextReady = monotonicNanoseconds();
     player::SessionSetup session;
     session.frameSize = {768, 1024};
     session.deviceLanguage = "en";
@@ -64,13 +71,14 @@ int playFirstFrame(const std::string& dataFolder) {
     session.frames = 1;
     player::GameSession game(trace, std::move(session));
     if (!game.launch()) return 1;
+    const int64_t launched = monotonicNanoseconds();
     game.playFrame(player::kFrameStep);
     context->renderer().finish();
-    const int64_t at = monotonicNanoseconds();
+    const int64_t drawn = monotonicNanoseconds();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%" PRId64 " %zu %ld\n", at, tide::Director::getInstance()->getTextureCache().memoryBytes(),
-                usage.ru_maxrss * 1024);
+    std::printf("%" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 " %zu %ld\n", mainEntered, contextReady, launched, drawn,
+                tide::Director::getInstance()->getTextureCache().memoryBytes(), usage.ru_maxrss * 1024);
     std::fflush(stdout);
     return 0;
 }
@@ -102,12 +110,13 @@ bool measureFirstFrame(const std::string& program, const std::string& dataFolder
         return false;
     }
     std::FILE* report = fdopen(pipeEnds[0], "r");
-    const int fields = std::fscanf(report, "%" SCNd64 " %lld %lld", &frame.at, &frame.textureBytes,
-                                   &frame.peakResidentBytes);
+    const int fields = std::fscanf(report, "%" SCNd64 " %" SCNd64 " %" SCNd64 " %" SCNd64 " %lld %lld",
+                                   &frame.mainEntered, &frame.contextReady, &frame.launched, &frame.drawn,
+                                   &frame.textureBytes, &frame.peakResidentBytes);
     std::fclose(report);
     int status = 0;
     waitpid(child, &status, 0);
-    if (fields != 3 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (fields != 6 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         error = "the first frame was not drawn (exit status " + std::to_string(WEXITSTATUS(status)) + ")";
         return false;
     }
@@ -120,6 +129,8 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     const std::filesystem::path dataFolder = std::filesystem::temp_directory_path() / ("shellora-startup-" + std::to_string(getpid()));
     std::filesystem::create_directories(dataFolder);
     FirstFrame frame;
+    // Milliseconds spent in each stage, summed over the iterations.
+    double loading = 0, context = 0, launching = 0, drawing = 0;
     for (auto _ : state) {
         int64_t started = 0;
         std::string error;
@@ -127,8 +138,17 @@ void BM_StartToFirstFrame(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             break;
         }
-        state.SetIterationTime(static_cast<double>(frame.at - started) / 1e9);
+        state.SetIterationTime(static_cast<double>(frame.drawn - started) / 1e9);
+        loading += static_cast<double>(frame.mainEntered - started) / 1e6;
+        context += static_cast<double>(frame.contextReady - frame.mainEntered) / 1e6;
+        launching += static_cast<double>(frame.launched - frame.contextReady) / 1e6;
+        drawing += static_cast<double>(frame.drawn - frame.launched) / 1e6;
     }
+    const auto iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["loading_ms"] = loading / iterations;
+    state.counters["context_ms"] = context / iterations;
+    state.counters["launch_ms"] = launching / iterations;
+    state.counters["first_frame_ms"] = drawing / iterations;
     state.counters["texture_bytes"] = static_cast<double>(frame.textureBytes);
     state.counters["peak_resident_bytes"] = static_cast<double>(frame.peakResidentBytes);
     std::filesystem::remove_all(dataFolder);
@@ -138,7 +158,8 @@ BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == kFirstFrameFlag) return playFirstFrame(argv[2]);
+    const int64_t mainEntered = monotonicNanoseconds();
+    if (argc == 3 && std::string(argv[1]) == kFirstFrameFlag) return playFirstFrame(argv[2], mainEntered);
     selfProgram = std::filesystem::canonical("/proc/self/exe").string();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
