@@ -10,23 +10,10 @@
 #include "engine/temp_folder.h"
 #include "platform/services.h"
 #include "scene/director.h"
+#include "scoped_variable.h"
 
 namespace player {
 namespace {
-
-// Sets an environment variable for as long as it lives, then puts back what was there.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedVariable() { old_.empty() ? unsetenv(name_) : setenv(name_, old_.c_str(), 1); }
-
-private:
-    const char* name_;
-    std::string old_;
-};
 
 class DesktopHostTest : public ::testing::Test {
 protected:

@@ -8,46 +8,12 @@
 #include <set>
 #include <sstream>
 
-#include "backends/png_jpeg_codec.h"
 #include "engine/temp_folder.h"
+#include "player_output.h"
 #include "player_process.h"
 
 namespace player {
 namespace {
-
-using nlohmann::json;
-
-std::string readWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-// Every line of the trace, each of which must be a JSON object with a time and an event.
-std::vector<json> readTrace(const std::string& path) {
-    std::vector<json> events;
-    std::ifstream in(path);
-    double last = 0.0;
-    for (std::string line; std::getline(in, line);) {
-        json event = json::parse(line, nullptr, false);
-        EXPECT_TRUE(event.is_object()) << line;
-        if (!event.is_object()) continue;
-        EXPECT_TRUE(event["t"].is_number() && event["ev"].is_string()) << line;
-        EXPECT_GE(event["t"].get<double>(), last) << "time went back: " << line;
-        last = event["t"].get<double>();
-        events.push_back(event);
-    }
-    return events;
-}
-
-std::vector<json> eventsNamed(const std::vector<json>& events, const std::string& name) {
-    std::vector<json> found;
-    for (const json& event : events) {
-        if (event["ev"] == name) found.push_back(event);
-    }
-    return found;
-}
 
 std::vector<std::string> baseArguments(const tide::TempFolder& folder) {
     std::vector<std::string> arguments = {"--headless", "--data", folder / "data", "--seed", "7",
@@ -64,20 +30,6 @@ PlayerRun playScript(const tide::TempFolder& folder, const std::string& script, 
                      {"--script", folder.write("script.txt", script), "--trace", folder / "trace.jsonl"});
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     return runPlayerBinary(arguments, folder.path());
-}
-
-// `text` with each "{}" standing for the folder.
-std::string inFolder(std::string text, const tide::TempFolder& folder) {
-    for (std::size_t at; (at = text.find("{}")) != std::string::npos;) text.replace(at, 2, folder.path());
-    return text;
-}
-
-tide::Image decodePng(const std::string& path) {
-    tide::PngJpegCodec codec;
-    tide::Image image;
-    std::string error;
-    EXPECT_TRUE(codec.decode(readWhole(path), image, error)) << path << ": " << error;
-    return image;
 }
 
 std::size_t distinctColours(const tide::Image& image) {
@@ -107,7 +59,7 @@ const char* kPlay =
 
 TEST(HeadlessRun, TracesTheInputAtItsSimulatedTimesAndSavesScreenshotsOfTheFrame) {
     tide::TempFolder folder;
-    PlayerRun run = playScript(folder, inFolder(kPlay, folder), {"--frame", "600x800"});
+    PlayerRun run = playScript(folder, inFolder(kPlay, folder.path()), {"--frame", "600x800"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     std::vector<json> events = readTrace(folder / "trace.jsonl");
 
@@ -166,7 +118,7 @@ TEST(HeadlessRun, TheSameSeedPlaysTheSameRunAgain) {
     tide::TempFolder one;
     tide::TempFolder two;
     for (const tide::TempFolder* folder : {&one, &two}) {
-        PlayerRun run = playScript(*folder, inFolder(kPlay, *folder));
+        PlayerRun run = playScript(*folder, inFolder(kPlay, folder->path()));
         ASSERT_EQ(run.exitCode, 0) << run.errors;
     }
     auto traceWithoutFolder = [](const tide::TempFolder& folder) {
@@ -197,7 +149,7 @@ TEST(HeadlessStop, TheRunEndsAtQuitAtTheEndOfTheScriptOrAtALimit) {
     };
     for (const Case& c : cases) {
         tide::TempFolder folder;
-        PlayerRun run = playScript(folder, inFolder(c.script, folder), c.extra);
+        PlayerRun run = playScript(folder, inFolder(c.script, folder.path()), c.extra);
         EXPECT_EQ(run.exitCode, 0) << c.name << ": " << run.errors;
         for (const char* name : c.shot) EXPECT_TRUE(std::filesystem::exists(folder / name)) << c.name << name;
         for (const char* name : c.notShot) EXPECT_FALSE(std::filesystem::exists(folder / name)) << c.name << name;
@@ -226,7 +178,7 @@ TEST(HeadlessStop, BadInputStopsTheRunWithAReasonAndAFailingStatus) {
         tide::TempFolder folder;
         if (c.script) folder.write("script.txt", c.script);
         std::vector<std::string> arguments = {"--data", folder / "data"};
-        for (const std::string& argument : c.arguments) arguments.push_back(inFolder(argument, folder));
+        for (const std::string& argument : c.arguments) arguments.push_back(inFolder(argument, folder.path()));
         PlayerRun run = runPlayerBinary(arguments, folder.path());
         EXPECT_EQ(run.exitCode, c.exitCode) << c.says << "\n" << run.errors;
         EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;

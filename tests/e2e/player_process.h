@@ -22,6 +22,13 @@ struct PlayerRun {
     std::string errors;  // what it wrote to stderr
 };
 
+// `text` (a script, an argument) with each "{}" standing for `folder`: screenshots are named by
+// full path, since the player takes relative names from where it starts.
+inline std::string inFolder(std::string text, const std::string& folder) {
+    for (std::size_t at; (at = text.find("{}")) != std::string::npos;) text.replace(at, 2, folder);
+    return text;
+}
+
 // Runs `SHELLORA_PLAYER_BINARY arguments...` with stdout and stderr going to files in
 // `folder`. The arguments go to the program as they are: no shell sees them.
 inline PlayerRun runPlayerBinary(const std::vector<std::string>& arguments, const std::string& folder) {

@@ -7,33 +7,14 @@
 
 #include "engine/temp_folder.h"
 #include "platform/property_list.h"
+#include "player_output.h"
 #include "player_process.h"
 
 namespace player {
 namespace {
 
-using nlohmann::json;
-
 std::vector<json> traceEvents(const std::string& path, const std::string& name) {
-    std::vector<json> found;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        json event = json::parse(line, nullptr, false);
-        if (event.is_object() && event["ev"] == name) found.push_back(event);
-    }
-    return found;
-}
-
-std::vector<std::string> hostCalls(const std::string& trace) {
-    std::vector<std::string> calls;
-    for (const json& event : traceEvents(trace, "host")) {
-        std::string call = event["method"].get<std::string>() + "(";
-        for (const json& argument : event["args"]) {
-            call += (call.back() == '(' ? "" : ", ") + argument.get<std::string>();
-        }
-        calls.push_back(call + ")");
-    }
-    return calls;
+    return eventsNamed(readTrace(path), name);
 }
 
 PlayerRun playHeadless(const tide::TempFolder& folder, const std::string& language, const std::string& script) {
@@ -60,7 +41,7 @@ TEST(StartupRun, TellsTheHostTheDeviceLanguageAndWritesTheAdvertisingDefaults) {
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         std::string trace = folder / "trace.jsonl";
         std::string told = std::string("call_multilang(") + c.index + ")";
-        EXPECT_EQ(hostCalls(trace), std::vector<std::string>{told}) << c.device;
+        EXPECT_EQ(hostCalls(readTrace(trace)), std::vector<std::string>{told}) << c.device;
 
         std::vector<json> scenes = traceEvents(trace, "scene");
         ASSERT_EQ(scenes.size(), 1u) << c.device;
@@ -84,7 +65,7 @@ TEST(StartupRun, StoredLanguageChoiceWinsOverTheDevice) {
                  tide::writePropertyList(tide::ValueMap{{"IsLocalAppLanguage", true}, {"MyMultiLanguageID", 29}}));
     PlayerRun run = playHeadless(folder, "fr", "wait 0.1\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(hostCalls(folder / "trace.jsonl"), std::vector<std::string>{"call_multilang(29)"});
+    EXPECT_EQ(hostCalls(readTrace(folder / "trace.jsonl")), std::vector<std::string>{"call_multilang(29)"});
 }
 
 TEST(StartupRun, HostCallbacksFromTheScriptReachTheGame) {
@@ -98,7 +79,7 @@ TEST(StartupRun, HostCallbacksFromTheScriptReachTheGame) {
                                  "wait 0.1\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     std::string trace = folder / "trace.jsonl";
-    EXPECT_EQ(hostCalls(trace),
+    EXPECT_EQ(hostCalls(readTrace(trace)),
               (std::vector<std::string>{"call_multilang(10)", "taskbarRemoveCallback()", "showInterstitialAd()"}));
 
     tide::ValueMap stored = tide::valueMapFromPropertyList(folder.read("data/settings.plist"), "settings.plist");
