@@ -30,7 +30,7 @@ void addTexture() {
     files.addFile("/particles/particle.png", png);
 }
 
-void live(tide::ParticleSystemQuad& system) {
+void liveOneSecond(tide::ParticleSystemQuad& system) {
     tide::Director& director = *tide::Director::getInstance();
     director.stepFrames(30);
     system.setPositionType(tide::ParticleSystemQuad::PositionType::RELATIVE);
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     tide::RefPtr<tide::ParticleSystemQuad> system = tide::ParticleSystemQuad::create("particles/input.plist");
     system->setAutoRemoveOnFinish(true);
     scene->addChild(system.get());
-    live(*system);
+    liveOneSecond(*system);
 
     system = nullptr;
     director.purge();
