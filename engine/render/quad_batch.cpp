@@ -1,6 +1,7 @@
 #include "render/quad_batch.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tide {
 
@@ -21,44 +22,58 @@ void QuadBatch::add(const BatchState& state, const Quad* quads, std::size_t coun
         blend_ = state.blend;
         mask_ = state.mask;
     }
-    while (count > 0) {
-        if (pending_.size() == kMaxQuads) flush();
+    for (const Quad* quad = quads; quad != quads + count; ++quad) {
+        const bool large = quadArea(*quad) > kMaxSharedQuadArea;
+        if (pending_.size() == kMaxQuads || !fits(state.texture, large)) flush();
         const uint8_t slot = slotFor(state.texture);
-        std::size_t room = std::min(count, kMaxQuads - pending_.size());
-        pending_.insert(pending_.end(), quads, quads + room);
-        slots_.insert(slots_.end(), room * 4, slot);
-        quads += room;
-        count -= room;
+        hasLargeQuad_ = hasLargeQuad_ || large;
+        pending_.push_back(*quad);
+        slots_.insert(slots_.end(), 4, slot);
     }
 }
 
-uint8_t QuadBatch::slotFor(TextureId texture) {
+float QuadBatch::quadArea(const Quad& quad) {
+    // A quad is a rectangle under an affine transform: a parallelogram spanned by two edges.
+    const float ax = quad.br.x - quad.bl.x, ay = quad.br.y - quad.bl.y;
+    const float bx = quad.tl.x - quad.bl.x, by = quad.tl.y - quad.bl.y;
+    return std::abs(ax * by - ay * bx);
+}
+
+int QuadBatch::slotOf(TextureId texture) const {
     const auto taken = textures_.begin() + static_cast<std::ptrdiff_t>(textureCount_);
-    if (auto found = std::find(textures_.begin(), taken, texture); found != taken) {
-        return static_cast<uint8_t>(found - textures_.begin());
-    }
-    if (textureCount_ == textureLimit_) flush();
+    const auto found = std::find(textures_.begin(), taken, texture);
+    return found == taken ? -1 : static_cast<int>(found - textures_.begin());
+}
+
+bool QuadBatch::fits(TextureId texture, bool large) const {
+    if (pending_.empty()) return true;
+    const bool known = slotOf(texture) >= 0;
+    if (textureCount_ == 1 && known) return true;
+    // Sharing a draw among textures costs each of its pixels a sample of every texture on a
+    // rasterizer that cannot branch (Mesa's llvmpipe), which outweighs a draw call saved
+    // once a quad is large; so large quads share draws with their own texture only.
+    if (large || hasLargeQuad_) return false;
+    return known || textureCount_ < textureLimit_;
+}
+
+uint8_t QuadBatch::slotFor(TextureId texture) {
+    if (const int slot = slotOf(texture); slot >= 0) return static_cast<uint8_t>(slot);
     textures_[textureCount_] = texture;
     return static_cast<uint8_t>(textureCount_++);
 }
 
 void QuadBatch::flush() {
-    if (pending_.empty()) {
-        textureCount_ = 0;
-        return;
-    }
+    if (pending_.empty()) return;
     ++current_.drawCalls;
     current_.quads += pending_.size();
     submit_({blend_, mask_, textures_.data(), textureCount_, pending_.data(), slots_.data(), pending_.size()});
     pending_.clear();
     slots_.clear();
     textureCount_ = 0;
+    hasLargeQuad_ = false;
 }
 
-bool QuadBatch::pendingUses(TextureId texture) const {
-    const auto taken = textures_.begin() + static_cast<std::ptrdiff_t>(textureCount_);
-    return !pending_.empty() && std::find(textures_.begin(), taken, texture) != taken;
-}
+bool QuadBatch::pendingUses(TextureId texture) const { return !pending_.empty() && slotOf(texture) >= 0; }
 
 void QuadBatch::beginFrame() {
     flush();

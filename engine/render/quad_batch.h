@@ -4,10 +4,11 @@
 // Consecutive quads that share blend function and colour mask collect into one batch, whose
 // quads may sample up to kMaxTextures different textures between them: each texture of a
 // batch has a slot, and each vertex carries the slot of its quad's texture, so sprites of a
-// few textures interleaved sprite by sprite still go out in one draw call, in their order. The
-// batch goes to the renderer's submit function (one draw call) when a quad of another blend
-// or mask arrives, when a texture arrives that finds no free slot, when the batch holds
-// kMaxQuads, and on flush().
+// few textures interleaved sprite by sprite still go out in one draw call, in their order.
+// Only small quads (up to kMaxSharedQuadArea) share a batch with other textures; a large one
+// shares only with quads of its own texture. The batch goes to the renderer's submit function
+// (one draw call) when a quad of another blend or mask arrives, when a quad's texture finds
+// no room in it, when it holds kMaxQuads, and on flush().
 #pragma once
 
 #include <array>
@@ -45,6 +46,9 @@ public:
     static constexpr std::size_t kMaxQuads = 16384 - 1;
     // Every OpenGL ES 2 device samples at least eight textures in one draw.
     static constexpr std::size_t kMaxTextures = 8;
+    // The largest quad, in square units of its target, that shares a draw with other
+    // textures: a 64 x 64 sprite.
+    static constexpr float kMaxSharedQuadArea = 64.0f * 64.0f;
 
     using Submit = std::function<void(const Batch& batch)>;
 
@@ -66,8 +70,13 @@ public:
     RenderStats lastFrame() const { return last_; }
 
 private:
-    // The slot of `texture` in the pending batch, given one if it has none yet; the batch is
-    // submitted first when every slot is taken.
+    static float quadArea(const Quad& quad);
+    // The slot of `texture` in the pending batch, or -1.
+    int slotOf(TextureId texture) const;
+    // Whether a quad of `texture` may join the pending batch.
+    bool fits(TextureId texture, bool large) const;
+    // The slot of `texture` in the pending batch, given one if it has none yet (fits() said
+    // there is room).
     uint8_t slotFor(TextureId texture);
 
     Submit submit_;
@@ -76,6 +85,7 @@ private:
     std::array<TextureId, kMaxTextures> textures_{};
     std::size_t textureCount_ = 0;
     std::size_t textureLimit_ = kMaxTextures;
+    bool hasLargeQuad_ = false;
     std::vector<Quad> pending_;
     std::vector<uint8_t> slots_;
     RenderStats current_;

@@ -2,9 +2,9 @@
 //
 // Nodes compute their vertices on the CPU, in design units of the current target, and hand
 // textured, coloured quads to drawQuads(). The renderer batches consecutive quads that share
-// blend function and colour mask, over up to eight textures between them, into one draw call
-// (QuadBatch), and submits a batch when blend or mask changes, when a ninth texture comes,
-// when the target changes, on flush() and at the end of a frame.
+// blend function and colour mask into one draw call, small quads over up to eight textures
+// between them (QuadBatch), and submits a batch when blend or mask changes, when a quad's
+// texture finds no room in it, when the target changes, on flush() and at the end of a frame.
 //
 // Colour convention: straight (non-premultiplied) alpha everywhere. A vertex colour is the
 // node's tint with its opacity as alpha; the fragment is texel × vertex colour. The blend

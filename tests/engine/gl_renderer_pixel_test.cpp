@@ -163,7 +163,7 @@ TEST_F(GlRendererPixels, EraseStampScalesAlphaAndLeavesColour) {
     EXPECT_TRUE(pixelNear(twice.at(14, 8), {0, 0, 255, 255}, 0));
 }
 
-TEST_F(GlRendererPixels, QuadsSharingBlendAndMaskGoOutInOneDrawCallOverUpToEightTextures) {
+TEST_F(GlRendererPixels, QuadsSharingBlendAndMaskGoOutInOneDrawCallOverUpToEightTexturesWhenSmall) {
     std::vector<uint8_t> white(4, 255);
     std::vector<BatchState> textures;
     for (int i = 0; i < 9; ++i) textures.push_back({gl().createTexture(1, 1, white.data()), BlendFunc::ALPHA, ColorMask::ALL});
@@ -172,13 +172,14 @@ TEST_F(GlRendererPixels, QuadsSharingBlendAndMaskGoOutInOneDrawCallOverUpToEight
     const BatchState other = textures[1];
     const BatchState additive{one.texture, BlendFunc::ADDITIVE, ColorMask::ALL};
     const BatchState alphaOnly{one.texture, BlendFunc::ALPHA, ColorMask::ALPHA_ONLY};
-    // Quad i is drawn with states[(i / run) % states.size()].
+    // Quad i is drawn with states[(i / run) % states.size()], sides[i % sides.size()] units square.
     struct Case {
         const char* name;
         std::size_t quads;
         std::vector<BatchState> states;
         std::size_t run;
         std::size_t drawCalls;
+        std::vector<float> sides = {2};
     };
     const Case cases[] = {
         {"one texture", 1000, {one}, 1, 1},
@@ -190,14 +191,20 @@ TEST_F(GlRendererPixels, QuadsSharingBlendAndMaskGoOutInOneDrawCallOverUpToEight
         {"blends alternate", 10, {one, additive}, 1, 10},
         {"masks alternate", 10, {one, alphaOnly}, 1, 10},
         {"more than a batch holds", 40000, {one}, 1, 3},
+        {"large quads of one texture", 10, {one}, 1, 1, {100}},
+        {"large quads keep to their own texture", 10, {one, other}, 1, 10, {100}},
+        // Small, small, large: [0 1] [2] [3 4] [5] [6 7] [8].
+        {"a large quad among small ones of other textures", 9, {one, other, textures[2]}, 1, 6, {2, 2, 100}},
     };
     NullRenderer null;
-    Quad quad = quadFor(Rect(0, 0, 2, 2), AffineTransform::translation(10, 10), Color4B(255, 255, 255, 128));
     for (const Case& c : cases) {
         for (Renderer* renderer : {static_cast<Renderer*>(&gl()), static_cast<Renderer*>(&null)}) {
             renderer->beginFrame();
             for (std::size_t i = 0; i < c.quads; ++i) {
                 const BatchState& state = c.states[(i / c.run) % c.states.size()];
+                const float side = c.sides[i % c.sides.size()];
+                Quad quad = quadFor(Rect(0, 0, side, side), AffineTransform::rotationClockwise(30),
+                                    Color4B(255, 255, 255, 128));
                 renderer->drawQuads(state.texture, state.blend, state.mask, &quad, 1);
             }
             renderer->endFrame();
