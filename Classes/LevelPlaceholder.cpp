@@ -38,7 +38,7 @@ tide::Sprite* addPlaced(tide::Node* parent, const Placed& placed, int z) {
 
 // Each level as it will stand: its layer squashed for the tall screen, its background
 // stretched back to cover it, the settings panel at the level's own z, scale and place, and
-// what of its tool panel the shared picture leaves out.
+// its tool pages' arrows, which the shared picture leaves out.
 struct LevelPlaceholder::Layout {
     const char* background;
     float backgroundScaleY;
@@ -48,11 +48,10 @@ struct LevelPlaceholder::Layout {
     float panelY;
     float panelShiftX;
     int arrowsZ;
-    Placed prevArrow;  // none when the level's tools have no pages
+    Placed prevArrow;
     Placed nextArrow;
     int lastPage;
-    std::array<Placed, 2> toolPanels;  // hidden for the share
-    Placed toolStrip;                  // stays in the shared picture
+    Placed toolStrip;  // stays in the shared picture
 };
 
 tide::Scene* LevelPlaceholder::scene(int level) {
@@ -65,7 +64,7 @@ tide::Scene* LevelPlaceholder::scene(int level) {
 
 bool LevelPlaceholder::init(int level) {
     if (!PanelLevel::init()) return false;
-    if (level < kHairSalonLevel || level > kDressupLevel) {
+    if (level < kHairSalonLevel || level > kSpaLevel) {
         tide::logMessage(tide::LogLevel::Error, "game", "LevelPlaceholder: there is no level %d", level);
         return false;
     }
@@ -75,7 +74,6 @@ bool LevelPlaceholder::init(int level) {
     addSettingPanel(layout);
     addScenery(layout);
     addPageArrows(layout);
-    addToolPanels(layout);
     setScaleY(layout.layerScaleY);
     listenForInput(this, {.began = [this](tide::Vec2 point) { return touchBegan(point); },
                           .moved = {},
@@ -100,37 +98,25 @@ void LevelPlaceholder::addScenery(const Layout& layout) {
     std::snprintf(card, sizeof card, "Level_%d.png", level_);
     tide::Sprite* picture = addPlaced(this, {card, 384.0f, 512.0f}, 1);
     picture->setScaleY(PY() * kTallScreenLayerScaleY / layout.layerScaleY);
-    if (layout.toolStrip.image) addPlaced(this, layout.toolStrip, layout.arrowsZ);
+    addPlaced(this, layout.toolStrip, layout.arrowsZ);
 }
 
 void LevelPlaceholder::addPageArrows(const Layout& layout) {
-    if (!layout.prevArrow.image) return;
     prevArrow_ = addPlaced(this, layout.prevArrow, layout.arrowsZ);
     nextArrow_ = addPlaced(this, layout.nextArrow, layout.arrowsZ);
     prevArrow_->setVisible(false);
     lastPage_ = layout.lastPage;
 }
 
-void LevelPlaceholder::addToolPanels(const Layout& layout) {
-    for (const Placed& panel : layout.toolPanels) {
-        if (panel.image) toolPanels_.push_back(addPlaced(this, panel, layout.arrowsZ));
-    }
-}
-
 std::optional<PanelLevel::ToolPageArrows> LevelPlaceholder::toolPageArrows() const {
-    if (!prevArrow_) return std::nullopt;
     return ToolPageArrows{prevArrow_, nextArrow_, page_, 1, lastPage_};
-}
-
-void LevelPlaceholder::showToolPanels(bool shown) {
-    for (tide::Sprite* panel : toolPanels_) panel->setVisible(shown);
 }
 
 bool LevelPlaceholder::touchBegan(tide::Vec2 point) {
     if (isTouchLocked()) return true;
-    if (nextArrow_ && nextArrow_->isVisible() && nextArrow_->getBoundingBox().containsPoint(point)) {
+    if (nextArrow_->isVisible() && nextArrow_->getBoundingBox().containsPoint(point)) {
         turnPage(+1);
-    } else if (prevArrow_ && prevArrow_->isVisible() && prevArrow_->getBoundingBox().containsPoint(point)) {
+    } else if (prevArrow_->isVisible() && prevArrow_->getBoundingBox().containsPoint(point)) {
         turnPage(-1);
     }
     return true;
@@ -152,27 +138,15 @@ void LevelPlaceholder::backKey() {
 }
 
 const LevelPlaceholder::Layout& LevelPlaceholder::layoutOf(int level) {
-    static const std::array<Layout, 4> layouts{{
+    static const std::array<Layout, 2> layouts{{
         {.background = "HV_Background.png", .backgroundScaleY = 1.1f, .layerScaleY = 1.0f,
          .panelZ = 1000000, .panelScaleY = 0.7f, .panelY = 300.0f, .panelShiftX = 0.0f, .arrowsZ = 6011,
          .prevArrow = {"HV_Prev_Button.png", 50.0f, 80.0f}, .nextArrow = {"HV_Next_Button.png", 718.0f, 80.0f},
-         .lastPage = 5, .toolPanels = {},
-         .toolStrip = {"HV_Tool_Panel.png", 384.0f, 0.0f, {0.5f, 0.0f}}},
+         .lastPage = 5, .toolStrip = {"HV_Tool_Panel.png", 384.0f, 0.0f, {0.5f, 0.0f}}},
         {.background = "p1_bgIpad.png", .backgroundScaleY = 1.3f, .layerScaleY = 0.8f,
          .panelZ = 100, .panelScaleY = 0.8f, .panelY = 420.0f, .panelShiftX = 10.0f, .arrowsZ = 20,
          .prevArrow = {"phase5_prev.png", 49.773273f, 85.49968f}, .nextArrow = {"phase5_next.png", 710.3071f, 83.47308f},
-         .lastPage = 6, .toolPanels = {},
-         .toolStrip = {"Bottom_Panel2.png", 384.0f, 16.0f}},
-        {.background = "makeUp Background.png", .backgroundScaleY = 1.25f, .layerScaleY = 0.8f,
-         .panelZ = 500, .panelScaleY = 0.8f, .panelY = 430.0f, .panelShiftX = 10.0f, .arrowsZ = 10,
-         .prevArrow = {}, .nextArrow = {}, .lastPage = 1,
-         .toolPanels = {{{"MakeupView_panel1_I5.png", 384.0f, -10.0f}, {"MakeUp_panel.png", 677.0f, 552.0f}}},
-         .toolStrip = {}},
-        {.background = "Drsp_Bg_1.png", .backgroundScaleY = 1.2f, .layerScaleY = 0.85f,
-         .panelZ = 1000000, .panelScaleY = 0.8f, .panelY = 400.0f, .panelShiftX = 10.0f, .arrowsZ = 12,
-         .prevArrow = {}, .nextArrow = {}, .lastPage = 1,
-         .toolPanels = {{{"Right_panel.png", 685.0f, 564.0f}, {"done.png", 152.0f, 994.0f}}},
-         .toolStrip = {}},
+         .lastPage = 6, .toolStrip = {"Bottom_Panel2.png", 384.0f, 16.0f}},
     }};
     return layouts[static_cast<std::size_t>(level - kHairSalonLevel)];
 }

@@ -1,11 +1,9 @@
-// LevelPlaceholder: the stand-in of a level that is not built yet. It shows the level's
-// background, its picture card from level selection and the bare frame of its tool panel
-// (the page arrows of the hair salon and the spa, the panels of the makeup and dress-up
-// levels), carries the settings panel placed as that level places it, and leaves for level
-// selection on the back key, so that the way through the game can be played whole.
+// LevelPlaceholder: the stand-in of a level that is not built yet (the hair salon, the spa).
+// It shows the level's background, its picture card from level selection and the bare frame
+// of its tool panel with the page arrows, carries the settings panel placed as that level
+// places it, and leaves for level selection on the back key, so that the way through the game
+// can be played whole.
 #pragma once
-
-#include <vector>
 
 #include "PanelLevel.h"
 
@@ -24,12 +22,10 @@ public:
     bool init(int level);
 
     std::optional<ToolPageArrows> toolPageArrows() const override;
-    void showToolPanels(bool shown) override;
 
     int getLevel() const { return level_; }
     int getPage() const { return page_; }
     SettingPanel* getSettingPanel() const { return settingPanel_; }
-    const std::vector<tide::Sprite*>& getToolPanels() const { return toolPanels_; }
 
 private:
     struct Layout;
@@ -38,7 +34,6 @@ private:
     void addScenery(const Layout& layout);
     void addSettingPanel(const Layout& layout);
     void addPageArrows(const Layout& layout);
-    void addToolPanels(const Layout& layout);
 
     bool touchBegan(tide::Vec2 point);
     void turnPage(int step);
@@ -50,5 +45,4 @@ private:
     SettingPanel* settingPanel_ = nullptr;
     tide::Sprite* prevArrow_ = nullptr;
     tide::Sprite* nextArrow_ = nullptr;
-    std::vector<tide::Sprite*> toolPanels_;
 };

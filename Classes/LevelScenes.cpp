@@ -1,13 +1,15 @@
 #include "LevelScenes.h"
 
+#include "DressupView.h"
 #include "LevelPlaceholder.h"
+#include "MakeupView.h"
 
 tide::Scene* levelScene(int level) {
     switch (level) {
         case kHairSalonLevel:
-        case kSpaLevel:
-        case kMakeupLevel:
-        case kDressupLevel: return LevelPlaceholder::scene(level);
+        case kSpaLevel: return LevelPlaceholder::scene(level);
+        case kMakeupLevel: return MakeupView::scene();
+        case kDressupLevel: return DressupView::scene();
         default: return nullptr;
     }
 }

@@ -182,7 +182,9 @@ TEST_F(JellyEffects, ShakyStoppedEarlyPutsTheNodeBack) {
     CCEffects::Shaky(node, 1.0f, 0.0f);
     director.stepFrames(10);
     node->stopAllActions();
-    EXPECT_EQ(node->getPosition(), (Vec2{200.0f, 300.0f}));
+    // Back by the differences it moved, so to within float rounding, whatever the offsets were.
+    EXPECT_NEAR(node->getPositionX(), 200.0f, 1e-3f);
+    EXPECT_NEAR(node->getPositionY(), 300.0f, 1e-3f);
 }
 
 TEST_F(JellyEffects, EffectWithoutANodeIsLogged) {

@@ -8,6 +8,7 @@
 #include "LevelScenes.h"
 #include "LevelScreen.h"
 #include "Main_screen.h"
+#include "PanelLevel.h"
 #include "ParticleSetup.h"
 #include "menu_fixture.h"
 
@@ -39,8 +40,8 @@ TEST_P(LevelButtons, StartTheirLevelWithABurstOnTheButton) {
     ASSERT_NE(transition(), nullptr);
     EXPECT_FLOAT_EQ(transition()->getDuration(), 1.0f);
     wait(1.0);
-    ASSERT_NE(running<LevelPlaceholder>(), nullptr);
-    EXPECT_EQ(running<LevelPlaceholder>()->getLevel(), number);
+    ASSERT_NE(running<PanelLevel>(), nullptr);
+    EXPECT_EQ(whichLevel, number) << "as the level that arrived says";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelButtons, ::testing::Values(1, 2, 3, 4));
@@ -59,8 +60,8 @@ TEST_F(LevelScreenTest, TapOnAnotherLevelRightAfterTheFirstDoesNothing) {
     tap(screen->levelButtons[1]);
     EXPECT_EQ(whichLevel, 3);
     wait(0.5);
-    ASSERT_NE(running<LevelPlaceholder>(), nullptr);
-    EXPECT_EQ(running<LevelPlaceholder>()->getLevel(), 3);
+    ASSERT_NE(running<PanelLevel>(), nullptr);
+    EXPECT_EQ(whichLevel, 3) << "as the level that arrived says";
 }
 
 TEST_F(LevelScreenTest, AsksForTheInterstitialHalfASecondAfterItIsShown) {
@@ -129,10 +130,10 @@ TEST_F(LevelScreenTest, IgnoresItsButtonsWhileThePopupIsOpen) {
 
 TEST_F(LevelScreenTest, LevelStandInLeavesForLevelSelectionOnTheBackKey) {
     launch();
-    show(LevelPlaceholder::scene(kMakeupLevel));
+    show(LevelPlaceholder::scene(kSpaLevel));
     LevelPlaceholder* level = running<LevelPlaceholder>();
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(whichLevel, kMakeupLevel);
+    EXPECT_EQ(whichLevel, kSpaLevel);
     pressBack();
     EXPECT_TRUE(level->isTouchLocked());
     ASSERT_NE(transition(), nullptr);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AppDelegate.h"
+#include "SettingPanel.h"
 #include "app_core_fixture.h"
 #include "asset_reading.h"
 #include "engine/engine_fixture.h"
@@ -91,7 +92,7 @@ public:
     }
     void drawQuads(tide::TextureId texture, tide::BlendFunc blend, tide::ColorMask mask, const tide::Quad* quads,
                    std::size_t count) override {
-        if (depth_ > 0) capturedTextures.push_back(texture);
+        if (depth_ > 0 && coversAnything(quads, count)) capturedTextures.push_back(texture);
         RecordingRenderer::drawQuads(texture, blend, mask, quads, count);
     }
     bool captured(const tide::Node* sprite) const;
@@ -99,6 +100,16 @@ public:
     std::vector<tide::TextureId> capturedTextures;
 
 private:
+    // A sprite at scale 0 still sends its quad, flattened to nothing: it is not in the picture.
+    static bool coversAnything(const tide::Quad* quads, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const tide::Quad& q = quads[i];
+            float area = (q.br.x - q.bl.x) * (q.tl.y - q.bl.y) - (q.br.y - q.bl.y) * (q.tl.x - q.bl.x);
+            if (area != 0.0f) return true;
+        }
+        return false;
+    }
+
     int depth_ = 0;
 };
 
@@ -175,6 +186,21 @@ protected:
     bool shows(const tide::Node* node, const std::string& image) const {
         auto* sprite = dynamic_cast<const tide::Sprite*>(node);
         return sprite && sprite->getTexture() == director.getTextureCache().getTextureForKey(image);
+    }
+
+    // Whether the node is drawn: it and every parent visible, and none of them at scale 0.
+    static bool drawn(const tide::Node* node) {
+        for (; node; node = node->getParent()) {
+            if (!node->isVisible() || node->getScaleX() == 0.0f || node->getScaleY() == 0.0f) return false;
+        }
+        return true;
+    }
+    // The settings panel a level carries.
+    static SettingPanel* settingPanelOf(const tide::Node* level) {
+        for (const tide::RefPtr<tide::Node>& child : level->getChildren()) {
+            if (auto* panel = dynamic_cast<SettingPanel*>(child.get())) return panel;
+        }
+        return nullptr;
     }
 
     std::size_t effectsPlayed(const std::string& file) const {

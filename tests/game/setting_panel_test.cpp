@@ -1,13 +1,13 @@
-// The settings panel on the level stand-ins: its arrows by level, the unfolding gear, the
-// sound switches, the way between levels, and the share.
+// The settings panel on the levels: its arrows by level, the unfolding gear, the sound
+// switches, the way between levels, and the share.
 #include <gtest/gtest.h>
 
 #include "GameGlobals.h"
 #include "IrisTransition.h"
-#include "LevelPlaceholder.h"
 #include "LevelScenes.h"
 #include "LevelScreen.h"
 #include "ScreenMetrics.h"
+#include "PanelLevel.h"
 #include "SettingPanel.h"
 #include "menu_fixture.h"
 #include "scene/menu.h"
@@ -24,9 +24,24 @@ protected:
     SettingPanel* enterLevel(int number) {
         launch();
         show(levelScene(number));
-        level = running<LevelPlaceholder>();
+        level = running<PanelLevel>();
         EXPECT_NE(level, nullptr);
-        return level ? level->getSettingPanel() : nullptr;
+        return level ? settingPanelOf(level) : nullptr;
+    }
+    // The sprites of the level that the shared picture leaves out: drawn now, and not while
+    // the level has put its tool panels away.
+    std::vector<const tide::Node*> leftOutOfThePicture() const {
+        std::vector<const tide::Node*> shown;
+        level->forEachInDrawOrder([&shown](const tide::Node& node) {
+            if (dynamic_cast<const tide::Sprite*>(&node) && drawn(&node)) shown.push_back(&node);
+        });
+        level->showToolPanels(false);
+        std::vector<const tide::Node*> leftOut;
+        for (const tide::Node* node : shown) {
+            if (!drawn(node)) leftOut.push_back(node);
+        }
+        level->showToolPanels(true);
+        return leftOut;
     }
     // Unfolds the sub-buttons and waits until they answer.
     void unfold(SettingPanel* panel) {
@@ -34,7 +49,7 @@ protected:
         wait(1.0);
     }
 
-    LevelPlaceholder* level = nullptr;
+    PanelLevel* level = nullptr;
 };
 
 struct ArrowCase {
@@ -200,8 +215,8 @@ TEST_P(PanelWalk, ArrowsWalkTheLevelsAfterAShortPauseAndTheShortIris) {
     ASSERT_NE(transition(), nullptr);
     EXPECT_FLOAT_EQ(transition()->getDuration(), 0.5f);
     wait(0.5);
-    ASSERT_NE(running<LevelPlaceholder>(), nullptr);
-    EXPECT_EQ(running<LevelPlaceholder>()->getLevel(), c.to);
+    ASSERT_NE(running<PanelLevel>(), nullptr);
+    EXPECT_EQ(whichLevel, c.to) << "as the level arrived there says";
 }
 
 INSTANTIATE_TEST_SUITE_P(Walks, PanelWalk,
@@ -215,7 +230,7 @@ TEST_F(SettingPanelTest, RedirectIgnoresANumberThatIsNoLevel) {
     panel->Redirect();
     director.stepFrames(1);
     EXPECT_EQ(transition(), nullptr);
-    EXPECT_EQ(running<LevelPlaceholder>(), level);
+    EXPECT_EQ(running<PanelLevel>(), level);
 }
 
 TEST_F(SettingPanelTest, HomeLeadsToLevelSelectionThroughTheLongIris) {
@@ -277,6 +292,7 @@ TEST_P(PanelShare, PictureLeavesOutThePanelAndTheLevelsPanelsWhichComeBackAfter)
     SettingPanel* panel = enterLevel(c.level);
     std::optional<PanelLevel::ToolPageArrows> arrows = level->toolPageArrows();
     for (int i = 0; i < c.pageTurns; ++i) tap(arrows->next);
+    const std::vector<const tide::Node*> toolPanels = leftOutOfThePicture();
     unfold(panel);
     journal.clear();
     capture.capturedTextures.clear();
@@ -299,9 +315,9 @@ TEST_P(PanelShare, PictureLeavesOutThePanelAndTheLevelsPanelsWhichComeBackAfter)
         EXPECT_EQ(arrows->previous->isVisible(), c.previousAfter);
         EXPECT_EQ(arrows->next->isVisible(), c.nextAfter);
     }
-    for (tide::Sprite* toolPanel : level->getToolPanels()) {
+    for (const tide::Node* toolPanel : toolPanels) {
         EXPECT_FALSE(capture.captured(toolPanel));
-        EXPECT_TRUE(toolPanel->isVisible());
+        EXPECT_TRUE(drawn(toolPanel));
     }
 }
 
@@ -314,6 +330,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, PanelShare,
 
 TEST_F(SettingPanelTest, PictureThatCannotBeWrittenIsNotOfferedToTheHost) {
     SettingPanel* panel = enterLevel(kMakeupLevel);
+    const std::vector<const tide::Node*> toolPanels = leftOutOfThePicture();
+    ASSERT_FALSE(toolPanels.empty());
     unfold(panel);
     files.refuseWrites = true;
     tide::LogCapture log;
@@ -321,7 +339,7 @@ TEST_F(SettingPanelTest, PictureThatCannotBeWrittenIsNotOfferedToTheHost) {
     EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 0u);
     EXPECT_TRUE(log.has(tide::LogLevel::Error, {"Image_Save.png", "nothing is shared"}));
     EXPECT_TRUE(panel->gearButton->isVisible());
-    EXPECT_TRUE(level->getToolPanels().front()->isVisible());
+    for (const tide::Node* toolPanel : toolPanels) EXPECT_TRUE(drawn(toolPanel));
 }
 
 TEST_F(SettingPanelTest, ShareHoldsTheLevelsBackKeyForTwoSeconds) {
@@ -347,8 +365,8 @@ TEST_F(SettingPanelTest, LeavingRightAfterAShareFreesTheBackKeyOfTheNextLevel) {
     wait(1.0);  // the share button's wobble
     tap(panel->nextButton);
     wait(0.7);
-    ASSERT_NE(running<LevelPlaceholder>(), nullptr);
-    EXPECT_EQ(running<LevelPlaceholder>()->getLevel(), kSpaLevel);
+    ASSERT_NE(running<PanelLevel>(), nullptr);
+    EXPECT_EQ(whichLevel, kSpaLevel);
     EXPECT_EQ(isTap_Share, 0);
     pressBack();
     EXPECT_NE(transition(), nullptr);
