@@ -110,11 +110,11 @@ Cell spriteCell(const BenchmarkRun* run, long long sprites, const BenchmarkRun* 
 json spriteTable(const BenchResults& results, std::vector<json>& goals) {
     std::printf("\nSprite frames: %d x %d sprites turned, tinted and alpha-blended into %d x %d, each frame waited for\n",
                 bench::kSpriteSize, bench::kSpriteSize, bench::kTargetWidth, bench::kTargetHeight);
-    std::printf("%-16s| %-26s", "", "tide");
+    std::printf("%-17s| %-26s", "", "tide");
     for (const Peer& peer : kPeers) std::printf("| %-35s", label(results, peer.program, peer.key).c_str());
-    std::printf("| fill floor\n%-16s| %7s %8s %8s ", "sprites textures", "ms", "calls", "spr/ms");
+    std::printf("| fill floor\n%-17s| %7s %8s %8s ", " sprites textures", "ms", "calls", "spr/ms");
     for (std::size_t i = 0; i < std::size(kPeers); ++i) std::printf("| %7s %8s %8s %8s ", "ms", "calls", "spr/ms", "tide is");
-    std::printf("| %7s %8s\n", "ms", "tide is");
+    std::printf("| %7s %8s\n", "ms", "x floor");
 
     std::vector<const BenchmarkRun*> engineRuns = results.family(kEngine.family);
     std::sort(engineRuns.begin(), engineRuns.end(), [](const BenchmarkRun* a, const BenchmarkRun* b) {
@@ -151,8 +151,8 @@ json spriteTable(const BenchResults& results, std::vector<json>& goals) {
         }
         rows.push_back(row);
     }
-    std::printf("(\"tide is\" under a peer: how many times the peer's frame time the engine's is faster; under the\n"
-                " fill floor: the engine's frame time over the time to fill as many pixels with whole-frame quads)\n");
+    std::printf("(\"tide is\": how many times faster the engine draws the frame than the peer; \"x floor\": the\n"
+                " engine's frame time over the time to fill as many pixels with whole-frame quads)\n");
     return rows;
 }
 
