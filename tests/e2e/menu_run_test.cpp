@@ -64,35 +64,6 @@ const char* const kRestart =
     "wait 2.5\n"
     "screenshot {}/restart.png\n";
 
-struct Box {
-    int x0, y0, x1, y1;  // pixels of the 384 x 512 frame, top row 0
-};
-
-// The mean difference of the colour channels of `frame` inside the box and of `other` at the
-// same place, 0 to 255. `other` may be a whole number of times larger (the shared picture has
-// the design size); its pixels are then averaged over the block each frame pixel stands for.
-double meanDifference(const tide::Image& frame, const tide::Image& other, Box box) {
-    auto channel = [](const tide::Image& image, int x, int y, int c) {
-        return int(image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + x) * 4 + c]);
-    };
-    int scale = other.width / frame.width;
-    double sum = 0.0;
-    long count = 0;
-    for (int y = box.y0; y < box.y1; ++y) {
-        for (int x = box.x0; x < box.x1; ++x) {
-            for (int c = 0; c < 3; ++c) {
-                double block = 0.0;
-                for (int dy = 0; dy < scale; ++dy) {
-                    for (int dx = 0; dx < scale; ++dx) block += channel(other, x * scale + dx, y * scale + dy, c);
-                }
-                sum += std::abs(channel(frame, x, y, c) - block / (scale * scale));
-                ++count;
-            }
-        }
-    }
-    return count ? sum / static_cast<double>(count) : 0.0;
-}
-
 class MenuRun : public ::testing::Test {
 protected:
     PlayerRun play(const std::string& script, const std::string& trace) {
@@ -153,34 +124,16 @@ TEST_F(MenuRun, WalksThroughEveryLevelSharesAPictureAndComesBackInGerman) {
 
     // The share: the picture is written into the data folder, then handed to the host, which
     // copies it into the pictures folder and calls back.
-    const std::string picturePath = folder / "data/Image_Save.png";
-    std::size_t saved = events.size(), offered = events.size(), answered = events.size();
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        const json& e = events[i];
-        if (e["ev"] == "saved" && e["path"] == picturePath && saved == events.size()) saved = i;
-        if (e["ev"] == "host" && e["method"] == "SaveImageAndroidJNI") offered = i;
-        if (e["ev"] == "host-callback" && e["name"] == "saveShareCallback") answered = i;
-    }
-    ASSERT_LT(saved, events.size()) << "no Image_Save.png";
-    ASSERT_LT(offered, events.size()) << "the host was not asked to share";
-    EXPECT_GT(events[saved]["bytes"].get<long>(), 0);
-    EXPECT_LT(saved, offered);
-    EXPECT_EQ(events[offered]["args"], json::array({"Image_Save.png"}));
-    EXPECT_LT(offered, answered);
+    expectPictureWrittenThenShared(events, folder / "data/Image_Save.png");
     std::vector<std::string> shared = folder.list("pictures/Shellora");
     ASSERT_EQ(shared.size(), 1u);
     EXPECT_EQ(folder.read("pictures/Shellora/" + shared[0]), folder.read("data/Image_Save.png"));
 
     // The picture is the spa as the screen showed it, without the settings panel's gear and the
     // page arrow; its level card is the same.
-    tide::Image picture = decodePng(folder / "data/Image_Save.png");
-    tide::Image screen = decodePng(folder / "level-2.png");
-    ASSERT_EQ(picture.width, 768) << "the window's size in design units";
-    ASSERT_EQ(picture.height, 1024);
-    const Box gear{26, 13, 46, 33}, nextPage{345, 417, 365, 437}, card{150, 235, 230, 280};
-    EXPECT_GT(meanDifference(screen, picture, gear), 40.0) << "the gear is in the picture";
-    EXPECT_GT(meanDifference(screen, picture, nextPage), 40.0) << "the page arrow is in the picture";
-    EXPECT_LT(meanDifference(screen, picture, card), 4.0) << "the picture is not the level";
+    expectPictureOfTheScreenWithout(folder / "data/Image_Save.png", folder / "level-2.png",
+                                    {{"the gear", {26, 13, 46, 33}}, {"the page arrow", {345, 417, 365, 437}}},
+                                    {"the level's card", {150, 235, 230, 280}}, 4.0);
 
     // Restarted on the same data folder, the menu keeps the German title: the same frame as the
     // first run's English one at the same moment, but for the title.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -61,12 +62,78 @@ inline std::vector<std::string> hostCalls(const std::vector<json>& events) {
     return calls;
 }
 
+// The share as the trace tells it: the picture written at `picturePath`, then handed to the
+// host by its name, which answers once it is done with it.
+inline void expectPictureWrittenThenShared(const std::vector<json>& events, const std::string& picturePath) {
+    std::size_t saved = events.size(), offered = events.size(), answered = events.size();
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const json& e = events[i];
+        if (e["ev"] == "saved" && e["path"] == picturePath && saved == events.size()) saved = i;
+        if (e["ev"] == "host" && e["method"] == "SaveImageAndroidJNI") offered = i;
+        if (e["ev"] == "host-callback" && e["name"] == "saveShareCallback") answered = i;
+    }
+    ASSERT_LT(saved, events.size()) << "no " << picturePath;
+    ASSERT_LT(offered, events.size()) << "the host was not asked to share";
+    EXPECT_GT(events[saved]["bytes"].get<long>(), 0);
+    EXPECT_LT(saved, offered);
+    EXPECT_EQ(events[offered]["args"], json::array({"Image_Save.png"}));
+    EXPECT_LT(offered, answered);
+}
+
 inline tide::Image decodePng(const std::string& path) {
     tide::PngJpegCodec codec;
     tide::Image image;
     std::string error;
     EXPECT_TRUE(codec.decode(readWhole(path), image, error)) << path << ": " << error;
     return image;
+}
+
+struct Box {
+    int x0, y0, x1, y1;  // pixels of a frame, top row 0
+};
+
+// The mean difference of the colour channels of `frame` inside the box and of `other` at the
+// same place, 0 to 255. `other` may be a whole number of times larger (the shared picture has
+// the design size); its pixels are then averaged over the block each frame pixel stands for.
+inline double meanDifference(const tide::Image& frame, const tide::Image& other, Box box) {
+    auto channel = [](const tide::Image& image, int x, int y, int c) {
+        return int(image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + x) * 4 + c]);
+    };
+    int scale = other.width / frame.width;
+    double sum = 0.0;
+    long count = 0;
+    for (int y = box.y0; y < box.y1; ++y) {
+        for (int x = box.x0; x < box.x1; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                double block = 0.0;
+                for (int dy = 0; dy < scale; ++dy) {
+                    for (int dx = 0; dx < scale; ++dx) block += channel(other, x * scale + dx, y * scale + dy, c);
+                }
+                sum += std::abs(channel(frame, x, y, c) - block / (scale * scale));
+                ++count;
+            }
+        }
+    }
+    return count ? sum / static_cast<double>(count) : 0.0;
+}
+
+struct Region {
+    const char* what;
+    Box box;
+};
+
+// The picture at `picturePath` (the design size, 768 x 1024) shows what the screenshot at
+// `screenPath` shows in `kept`, to within `tolerance`, but leaves out each of `leftOut`.
+inline void expectPictureOfTheScreenWithout(const std::string& picturePath, const std::string& screenPath,
+                                            std::initializer_list<Region> leftOut, Region kept, double tolerance) {
+    tide::Image picture = decodePng(picturePath);
+    tide::Image screen = decodePng(screenPath);
+    ASSERT_EQ(picture.width, 768) << "the window's size in design units";
+    ASSERT_EQ(picture.height, 1024);
+    for (const Region& region : leftOut) {
+        EXPECT_GT(meanDifference(screen, picture, region.box), 40.0) << region.what << " is in the picture";
+    }
+    EXPECT_LT(meanDifference(screen, picture, kept.box), tolerance) << "the picture does not show " << kept.what;
 }
 
 }  // namespace player
