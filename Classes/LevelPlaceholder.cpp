@@ -70,6 +70,7 @@ bool LevelPlaceholder::init(int level) {
     }
     level_ = level;
     whichLevel = level;
+    resetItemChoices();  // as the hair salon and the spa do: a make-over starts afresh
     const Layout& layout = layoutOf(level);
     addSettingPanel(layout);
     addScenery(layout);

@@ -1,13 +1,14 @@
 // The wardrobe: her full figure wearing the studio's makeup, the hand jewellery's two halves,
 // the background button, the done button and its finished look, the photo for the host, the
 // eyes over the right-hand strip, and the look carried from the studio and cleared by the
-// main menu.
+// main menu, the hair salon and the spa.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "DressupView.h"
 #include "IrisTransition.h"
+#include "LevelScenes.h"
 #include "LevelScreen.h"
 #include "Main_screen.h"
 #include "MakeupView.h"
@@ -316,6 +317,23 @@ TEST_F(DressupViewTest, MakeupChosenInTheStudioComesAlongAndTheMainMenuClearsIt)
     EXPECT_TRUE(shows(level->makeupParts[Lips], "defualt_Lips.png"));
     EXPECT_TRUE(shows(level->partOf(Hair), "defualt_hair.png"));
 }
+
+class LookClearedBy : public DressupViewTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LookClearedBy, TheHairSalonAndTheSpa) {
+    openWith<DressupView>([] {
+        LipFlag = 3;
+        HairFlag = 2;
+        HairBandFlag = 5;
+        TailFlag = 7;
+    });
+    show(levelScene(GetParam()));
+    for (int* choice : {&LipFlag, &HairFlag, &HairBandFlag, &TailFlag}) EXPECT_EQ(*choice, 0);
+    show(DressupView::scene());
+    EXPECT_TRUE(shows(running<DressupView>()->makeupParts[Lips], "defualt_Lips.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LookClearedBy, ::testing::Values(kHairSalonLevel, kSpaLevel));
 
 }  // namespace
 }  // namespace game_test
