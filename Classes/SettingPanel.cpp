@@ -143,9 +143,12 @@ void SettingPanel::Open_Setting_Panel() {
 }
 
 void SettingPanel::EnabledPanel() {
+    // While the level keeps the panel hidden (the gear with it), the buttons unfolded just
+    // before wait to be shown with it.
+    bool panelShown = gearButton->isVisible();
     for (tide::MenuItem* item : {homeButton, musicItem, effectsItem, shareButton}) {
         item->setEnabled(true);
-        item->setVisible(true);
+        item->setVisible(panelShown);
     }
 }
 

@@ -276,6 +276,22 @@ TEST_F(SettingPanelTest, HiddenPanelComesBackAsItWas) {
     for (auto* item : folded) EXPECT_TRUE(item->isVisible());
 }
 
+TEST_F(SettingPanelTest, PanelHiddenWhileItUnfoldsStaysHiddenUntilShown) {
+    SettingPanel* panel = enterLevel(kSpaLevel);
+    tap(panel->gearButton);
+    wait(0.3);
+    panel->HideSettingPanel();
+    wait(1.0);  // the unfolded buttons would answer now
+    for (tide::MenuItem* item : {panel->homeButton, panel->musicItem, panel->effectsItem, panel->shareButton}) {
+        EXPECT_FALSE(item->isVisible()) << "nothing of the panel shows while it is hidden";
+    }
+    panel->ShowSettingPanel();
+    for (tide::MenuItem* item : {panel->homeButton, panel->musicItem, panel->effectsItem, panel->shareButton}) {
+        EXPECT_TRUE(item->isVisible());
+        EXPECT_TRUE(item->isEnabled());
+    }
+}
+
 // --- the share --------------------------------------------------------------------------
 
 struct ShareCase {
