@@ -55,6 +55,7 @@ bool decodeJpeg(const std::string& bytes, Image& out, std::string& error) {
         return false;
     }
     jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = kMaxJpegWorkingMemory;  // there is no backing store to spill to
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
