@@ -41,14 +41,16 @@ struct Arc {
   }
 };
 
-// Rows of roots between an inner and an outer arc, `perRow` to a row, spread evenly over the
-// angles with a little seeded jitter; alternate rows are staggered by half a step.
-std::vector<Point> rootRows(const char* seed, Arc first, Arc last, int rows, int perRow,
+// `total` roots in rows between an inner and an outer arc, spread evenly over the angles with a
+// little seeded jitter (rows differ by one root at most); alternate rows are staggered by half a
+// step.
+std::vector<Point> rootRows(const char* seed, Arc first, Arc last, int rows, int total,
                             double fromDegrees, double toDegrees) {
   Rng rng{std::string_view(seed)};
   std::vector<Point> roots;
   for (int row = 0; row < rows; ++row) {
     double f = rows > 1 ? static_cast<double>(row) / (rows - 1) : 0;
+    int perRow = total * (row + 1) / rows - total * row / rows;
     for (int i = 0; i < perRow; ++i) {
       double t = (i + (row % 2 ? 0.75 : 0.25) + rng.range(-0.2, 0.2)) / perRow;
       double degrees = fromDegrees + (toDegrees - fromDegrees) * t;
@@ -58,6 +60,50 @@ std::vector<Point> rootRows(const char* seed, Arc first, Arc last, int rows, int
     }
   }
   return roots;
+}
+
+// The salon's default hairdo styles its strands by their number: a table of runs, each run one
+// part of the hairdo (the fringe, the long sides, the curls that float out...). The roots are
+// therefore listed part by part, in the order and numbers of those runs, each part taking the
+// roots that suit it best from those still free.
+class RootPool {
+public:
+  explicit RootPool(std::vector<Point> roots) : free_(std::move(roots)) {}
+
+  // The `count` free roots that `rank` puts first (smaller first), in that order.
+  template <class Rank>
+  std::vector<Point> take(std::size_t count, Rank rank) {
+    std::stable_sort(free_.begin(), free_.end(), [&rank](Point a, Point b) {
+      return rank(headUnits(a)) < rank(headUnits(b));
+    });
+    count = std::min(count, free_.size());
+    std::vector<Point> taken(free_.begin(), free_.begin() + static_cast<std::ptrdiff_t>(count));
+    free_.erase(free_.begin(), free_.begin() + static_cast<std::ptrdiff_t>(count));
+    return taken;
+  }
+  std::vector<Point> rest() { return take(free_.size(), [](Point) { return 0.0; }); }
+
+private:
+  std::vector<Point> free_;
+};
+
+// Head units, y down: these rank roots by how far left, right, high or low they are.
+double leftmost(Point p) { return p.x; }
+double rightmost(Point p) { return -p.x; }
+double highest(Point p) { return p.y; }
+double lowest(Point p) { return -p.y; }
+
+// Sorts roots by `rank`, smaller first.
+template <class Rank>
+std::vector<Point> sortedBy(std::vector<Point> roots, Rank rank) {
+  std::size_t count = roots.size();
+  return RootPool(std::move(roots)).take(count, rank);
+}
+
+std::vector<Point> joined(std::initializer_list<std::vector<Point>> parts) {
+  std::vector<Point> all;
+  for (const std::vector<Point>& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
 }
 
 // A coordinate rounded as the file writes it, so that the moves below are worked out on the very
@@ -142,14 +188,59 @@ std::vector<Point> frontHairRoots() {
   // from the hairline round her forehead and temples up to just inside the top of her crown
   Arc hairline{0.02, 0.9, 0.66};
   Arc crown{kCrownCentreY, kCrownRadiusX - 0.02, kCrownRadiusY - 0.015};
-  return rootRows("front hair", hairline, crown, 8, 33, 192, 348);
+  RootPool pool(rootRows("front hair", hairline, crown, 8, kFrontStrands, 192, 348));
+  // Long hair and floating curls at her temples, the fringe over her forehead.
+  RootPool left(pool.take(48, leftmost));
+  RootPool right(pool.take(52, rightmost));
+  std::vector<Point> curlsLeft = left.take(11, highest);
+  std::vector<Point> smallCurlsLeft = left.take(5, highest);
+  std::vector<Point> longLeft = left.take(8, lowest);
+  std::vector<Point> curlsRight = right.take(9, highest);
+  std::vector<Point> smallCurlsRight = right.take(5, highest);
+  std::vector<Point> longRight = right.take(14, lowest);
+  std::vector<Point> sweep = pool.take(4, [](Point p) { return p.x - 2 * p.y; });
+  std::vector<Point> hairlineFringe =
+      sortedBy(pool.take(15, [](Point p) { return std::abs(p.x) - 3 * p.y; }),
+               [](Point p) { return std::abs(p.x); });
+  std::vector<Point> hidden = pool.take(9, lowest);
+  std::vector<Point> crownFringe = pool.take(14, [](Point p) { return p.y + std::abs(p.x); });
+  std::vector<Point> cornersLeft = sortedBy(pool.take(10, leftmost), highest);
+  std::vector<Point> cornersRight = sortedBy(pool.take(9, rightmost), lowest);
+  std::vector<Point> fringe = sortedBy(pool.rest(), highest);
+  std::vector<Point> lock(cornersLeft.end() - 1, cornersLeft.end());
+  cornersLeft.pop_back();
+  return joined({curlsLeft, sweep, smallCurlsLeft, {hidden.begin(), hidden.begin() + 3}, lock,
+                 hairlineFringe, longLeft, curlsRight, smallCurlsRight, longRight, crownFringe,
+                 left.rest(), right.rest(), fringe, cornersLeft, cornersRight,
+                 {hidden.begin() + 3, hidden.end()}});
 }
 
 std::vector<Point> backHairRoots() {
   // from just inside the outline of her head, down to her ears, in towards the middle
   Arc outer{-0.3, 0.88, 0.97};
   Arc inner{-0.3, 0.45, 0.55};
-  return rootRows("back hair", outer, inner, 6, 42, 160, 380);
+  RootPool pool(rootRows("back hair", outer, inner, 6, kBackStrands, 160, 380));
+  // Short strands hidden behind her head, the longest curls floating out at her ears, a halo of
+  // curls around her head and long hair down her back. The hairdo styles the first 229; the
+  // last ones keep the long fall the salon gives every strand, well hidden behind her face.
+  auto inward = [](Point p) { return std::hypot(p.x, p.y + 0.45); };
+  std::vector<Point> unstyled = pool.take(kBackStrands - kStyledBackStrands, inward);
+  std::vector<Point> hidden = pool.take(18, inward);
+  auto atEars = [](double side) { return [side](Point p) { return -side * p.x + std::abs(p.y + 0.1); }; };
+  std::vector<Point> floatingLeft = pool.take(9, atEars(-1));
+  std::vector<Point> floatingRight = pool.take(2, atEars(1));
+  std::vector<Point> haloLeft = sortedBy(pool.take(53, leftmost), lowest);
+  std::vector<Point> haloRight = sortedBy(pool.take(52, rightmost), highest);
+  std::vector<Point> longCurlsLeft = pool.take(17, leftmost);
+  std::vector<Point> longCurlsRight = pool.take(16, rightmost);
+  std::vector<Point> longLeft = pool.take(30, leftmost);
+  std::vector<Point> longRight = sortedBy(pool.rest(), rightmost);
+  auto part = [](const std::vector<Point>& roots, std::size_t from, std::size_t to) {
+    return std::vector<Point>(roots.begin() + static_cast<std::ptrdiff_t>(from),
+                              roots.begin() + static_cast<std::ptrdiff_t>(to));
+  };
+  return joined({haloLeft, haloRight, longCurlsLeft, longCurlsRight, longLeft, longRight,
+                 part(hidden, 0, 6), floatingLeft, part(hidden, 6, 18), floatingRight, unstyled});
 }
 
 StrandLook defaultLookOfFront(Point root) {

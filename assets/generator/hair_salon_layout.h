@@ -54,10 +54,14 @@ struct SalonTool {
 inline constexpr double kSalonShadowY = 50;
 const std::vector<SalonTool>& salonTools();
 
-// The strand roots where the strands must appear on the screen (y up), front and back. The
-// front roots cover her crown from the hairline up, in rows running from her right temple over
-// the top to her left (the picture's left to right), the row at the hairline first; the back
-// roots cover the back of her head the same way, hidden behind it, from the outermost row in.
+// The strand roots where the strands must appear on the screen (y up), front and back. The file
+// lists them part by part of the salon's default hairdo, in the order of the game's
+// default-style table (Classes/HairSalonDefaultStyle.cpp), which styles the first 242 front and
+// 229 back strands; the salon takes at least 242 of each. The front roots cover her crown from
+// the hairline up, the back roots the back of her head, hidden behind it.
+inline constexpr int kFrontStrands = 242;
+inline constexpr int kBackStrands = 242;
+inline constexpr int kStyledBackStrands = 229;
 std::vector<Point> frontHairRoots();
 std::vector<Point> backHairRoots();
 

@@ -26,6 +26,7 @@ protected:
         show(levelScene(number));
         level = running<PanelLevel>();
         EXPECT_NE(level, nullptr);
+        if (number == kHairSalonLevel) wait(4.0);  // until the salon takes touches
         return level ? settingPanelOf(level) : nullptr;
     }
     // The sprites of the level that the shared picture leaves out: drawn now, and not while
@@ -307,7 +308,10 @@ TEST_P(PanelShare, PictureLeavesOutThePanelAndTheLevelsPanelsWhichComeBackAfter)
     const ShareCase& c = GetParam();
     SettingPanel* panel = enterLevel(c.level);
     std::optional<PanelLevel::ToolPageArrows> arrows = level->toolPageArrows();
-    for (int i = 0; i < c.pageTurns; ++i) tap(arrows->next);
+    for (int i = 0; i < c.pageTurns; ++i) {
+        tap(arrows->next);
+        wait(0.3);  // while the arrow still springs back it is not pressed again
+    }
     const std::vector<const tide::Node*> toolPanels = leftOutOfThePicture();
     unfold(panel);
     journal.clear();
