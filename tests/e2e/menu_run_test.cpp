@@ -14,8 +14,8 @@
 namespace player {
 namespace {
 
-// The screen each level opens, by level number. Each level that is built replaces its stand-in.
-const char* const kLevelScreens[] = {"HairSalon", "LevelPlaceholder", "MakeupView", "DressupView"};
+// The screen each level opens, by level number.
+const char* const kLevelScreens[] = {"HairSalon", "Phase5", "MakeupView", "DressupView"};
 
 // The device is a small one, 384 x 512 (the design space shows stretched to it: half size), so
 // that the run draws quickly. Positions are design units on the screen (y up). The menus squash their layer to 0.7 about

@@ -1,10 +1,8 @@
-// Level selection: the level buttons, the interstitial, its music, home and the back key; and
-// the stand-in levels it opens until the real ones exist.
+// Level selection: the level buttons, the interstitial, its music, home and the back key.
 #include <gtest/gtest.h>
 
 #include "GameGlobals.h"
 #include "LanguageSelection.h"
-#include "LevelPlaceholder.h"
 #include "LevelScenes.h"
 #include "LevelScreen.h"
 #include "Main_screen.h"
@@ -126,37 +124,6 @@ TEST_F(LevelScreenTest, IgnoresItsButtonsWhileThePopupIsOpen) {
     tap(screen->backButton);
     EXPECT_EQ(whichLevel, 1);
     EXPECT_EQ(transition(), nullptr);
-}
-
-TEST_F(LevelScreenTest, LevelStandInLeavesForLevelSelectionOnTheBackKey) {
-    launch();
-    show(LevelPlaceholder::scene(kSpaLevel));
-    LevelPlaceholder* level = running<LevelPlaceholder>();
-    ASSERT_NE(level, nullptr);
-    EXPECT_EQ(whichLevel, kSpaLevel);
-    pressBack();
-    EXPECT_TRUE(level->isTouchLocked());
-    ASSERT_NE(transition(), nullptr);
-    EXPECT_FLOAT_EQ(transition()->getDuration(), 0.5f);
-    EXPECT_NE(running<LevelScreen>(), nullptr);
-}
-
-TEST_F(LevelScreenTest, LevelStandInPagesItsToolsBetweenTheFirstAndLastPage) {
-    launch();
-    show(LevelPlaceholder::scene(kSpaLevel));
-    LevelPlaceholder* level = running<LevelPlaceholder>();
-    std::optional<PanelLevel::ToolPageArrows> arrows = level->toolPageArrows();
-    ASSERT_TRUE(arrows);
-    EXPECT_FALSE(arrows->previous->isVisible());
-    for (int i = 0; i < 7; ++i) {
-        if (arrows->next->isVisible()) tap(arrows->next);
-    }
-    EXPECT_EQ(level->getPage(), 6);
-    EXPECT_FALSE(arrows->next->isVisible());
-    tap(arrows->previous);
-    EXPECT_EQ(level->getPage(), 5);
-    EXPECT_TRUE(arrows->next->isVisible());
-    EXPECT_EQ(level->toolPageArrows()->lastPage, 6);
 }
 
 }  // namespace

@@ -139,9 +139,10 @@ TEST_F(SettingPanelTest, SecondQuickTapOnTheGearIsIgnoredAndALaterOneFolds) {
 
 TEST_F(SettingPanelTest, EachTapStopsThePanelsPreviousTapSound) {
     SettingPanel* panel = enterLevel(kSpaLevel);
-    unfold(panel);
+    tap(panel->gearButton);
     ASSERT_EQ(audio.plays.back().file, kTapSound);
     tide::SoundId gearSound = audio.plays.back().id;
+    wait(1.0);  // until the buttons answer; the level may speak meanwhile
     tap(panel->musicItem);
     ASSERT_FALSE(audio.stops.empty());
     EXPECT_EQ(audio.stops.back().id, gearSound);
@@ -310,7 +311,7 @@ TEST_P(PanelShare, PictureLeavesOutThePanelAndTheLevelsPanelsWhichComeBackAfter)
     std::optional<PanelLevel::ToolPageArrows> arrows = level->toolPageArrows();
     for (int i = 0; i < c.pageTurns; ++i) {
         tap(arrows->next);
-        wait(0.3);  // while the arrow still springs back it is not pressed again
+        wait(0.4);  // while the arrow still springs back it is not pressed again
     }
     const std::vector<const tide::Node*> toolPanels = leftOutOfThePicture();
     unfold(panel);

@@ -1,0 +1,79 @@
+// The spa as it is made: its layout in both screen layouts, what comes in when, and the state
+// every step starts from.
+#include <gtest/gtest.h>
+
+#include "spa_fixture.h"
+
+namespace spa_test {
+namespace {
+
+struct LayoutCase {
+    bool tallScreen;
+    const char* panelImage;
+    float panelY;
+    float iconLift;  // over the tall-screen places
+    float plateLift;
+    float layerScaleY;
+};
+
+class SpaLayout : public SpaTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(SpaLayout, PanelAndIconsSitWhereTheScreenLayoutPutsThem) {
+    const LayoutCase& c = GetParam();
+    isIphone5 = c.tallScreen;
+    enter();
+    EXPECT_TRUE(shows(spa->panelBackground, c.panelImage));
+    EXPECT_FLOAT_EQ(spa->panelBackground->getPositionY(), c.panelY);
+    EXPECT_FLOAT_EQ(spa->getScaleY(), c.layerScaleY);
+    for (int tool = 1; tool <= Phase5::kToolCount; ++tool) {
+        const phase5::Tool& spec = phase5::tool(tool);
+        const float lift = tool == phase5::kPlate ? c.plateLift : c.iconLift;
+        EXPECT_NEAR(spa->toolIcon[tool]->getPositionY(), spec.iconAt.y + lift, 0.001f) << "tool " << tool;
+        EXPECT_FLOAT_EQ(spa->toolIcon[tool]->getPositionX(), spec.iconAt.x) << "tool " << tool;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SpaLayout,
+                         ::testing::Values(LayoutCase{true, "Bottom_Panel2.png", 16.0f, 0.0f, 0.0f, 0.8f},
+                                           LayoutCase{false, "phase5_panel.png", 80.0f, 60.0f, 105.0f, 1.0f}));
+
+TEST_F(SpaTest, OnlyTheFirstPageComesInAndOnlyAfterASecond) {
+    enter(0.9);
+    for (int tool = 1; tool <= Phase5::kToolCount; ++tool) EXPECT_EQ(spa->toolIcon[tool]->getScale(), 0.0f) << tool;
+    wait(0.4);
+    for (int tool = 1; tool <= Phase5::kToolCount; ++tool) {
+        EXPECT_EQ(spa->toolIcon[tool]->getScale(), tool <= 4 ? 1.0f : 0.0f) << "tool " << tool;
+    }
+    EXPECT_FALSE(spa->prevButton->isVisible());
+    EXPECT_TRUE(spa->nextButton->isVisible());
+    EXPECT_EQ(spa->pageNumber, 1);
+}
+
+TEST_F(SpaTest, StartsWithAnEmptySnapshotADryFaceAndTheLaterToolsLocked) {
+    EXPECT_EQ(whichLevel, kSpaLevel);
+    EXPECT_EQ(spa->faceSnapshot->getTag(), Phase5::kSnapshotEmpty);
+    EXPECT_TRUE(capture.capturedTextures.empty()) << "nothing drawn into it yet";
+    for (int i = 1; i <= Phase5::kCheckPointCount; ++i) {
+        EXPECT_EQ(spa->checkPoint[i]->getTag(), Phase5::kCheckPointOpen);
+        EXPECT_FALSE(spa->checkPoint[i]->isVisible());
+    }
+    for (int i = 1; i <= Phase5::kWaterDropCount; ++i) {
+        EXPECT_EQ(spa->waterDrop[i]->getTag(), Phase5::kDropDry);
+        EXPECT_FALSE(spa->waterDrop[i]->isVisible());
+    }
+    for (tide::Sprite* eye : {spa->eyeballLeft, spa->eyeballRight, spa->eyelashLeft, spa->eyelashRight}) {
+        EXPECT_EQ(eye->getTag(), Phase5::kEyeFree);
+    }
+    EXPECT_FALSE(spa->closedEyeLeft->isVisible());
+    for (int tool : {phase5::kTowel, phase5::kDotMaskTowel, phase5::kCotton}) {
+        EXPECT_EQ(spa->toolIcon[tool]->getOpacity(), Phase5::kIconLocked) << tool;
+    }
+    for (tide::Sprite* overlay : {spa->maskOverlay, spa->dotMaskOverlay, spa->sprayOverlay}) {
+        EXPECT_FALSE(overlay->isVisible());
+        EXPECT_EQ(overlay->getOpacity(), 0);
+    }
+    EXPECT_EQ(spa->currentTool, 0);
+}
+
+}  // namespace
+}  // namespace spa_test
