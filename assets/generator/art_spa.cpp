@@ -438,10 +438,12 @@ void addEyeTools(Catalog& catalog) {
   }
   icon(catalog, 15, 120, 60,
        [](cairo_t* cr, Point base) { drawPlate(cr, {base.x, base.y - 22}, 112, palette::shellPink); });
+  // The two patches lie close, one a little behind the other: each icon is cut tight round
+  // its patch, so a finger on the one in front picks that one and not the other.
   for (int number : {16, 17}) {
     double side = number == 16 ? -1 : 1;
-    icon(catalog, number, 80, 48, [side](cairo_t* cr, Point) {
-      drawEyePatch(cr, {-side * 2, -20}, 30, side);
+    icon(catalog, number, 76, 32, [side](cairo_t* cr, Point) {
+      drawEyePatch(cr, {-side * 2, -15}, 30, side);
     });
     laidOnFace(catalog, number, side < 0 ? kCreamUnderLeftEye : kCreamUnderRightEye, 150, 64,
                [side](cairo_t* cr) { drawEyePatch(cr, onTheEye(side), 0.25 * head.u, side); });

@@ -62,6 +62,17 @@ TEST_F(SpaTest, DecorationsAndLockedToolsAreNotPicked) {
     EXPECT_EQ(played("tap button.mp3"), 0u);
 }
 
+// The cream patches lie close on their plate: a finger on the middle of either takes that one.
+TEST_F(SpaTest, EachCreamPatchIsPickedWhereItLies) {
+    turnTo(4);
+    for (int cream : {kRightEyeCream, kLeftEyeCream}) {
+        pick(cream);
+        EXPECT_EQ(spa->currentTool, cream);
+        up();
+        wait(0.5);
+    }
+}
+
 TEST_F(SpaTest, PickedToolFollowsTheFingerWithoutThePanelAndGoesHome) {
     pick(kShower);
     ASSERT_EQ(spa->currentTool, kShower);
