@@ -2,6 +2,8 @@
 // every step starts from.
 #include <gtest/gtest.h>
 
+#include "LevelScreen.h"
+#include "engine/log_capture.h"
 #include "spa_fixture.h"
 
 namespace spa_test {
@@ -73,6 +75,38 @@ TEST_F(SpaTest, StartsWithAnEmptySnapshotADryFaceAndTheLaterToolsLocked) {
         EXPECT_EQ(overlay->getOpacity(), 0);
     }
     EXPECT_EQ(spa->currentTool, 0);
+}
+
+// Without its files the spa shows nothing and hits nothing, but it is made, takes touches and
+// the back key, and says which files it missed.
+class SpaWithoutAssets : public tide::testing::EngineTest {
+protected:
+    game_test::GameGlobalsGuard globals;
+};
+
+TEST_F(SpaWithoutAssets, IsMadeAndPlayedAndNamesTheFilesItMissed) {
+    tide::LogCapture log;
+    isIphone5 = true;
+    director.setView(tide::View::create("device"));
+    director.setDesignResolutionSize(768, 1024, tide::ResolutionPolicy::EXACT_FIT);
+    director.runWithScene(Phase5::scene());
+    director.stepFrames(90);
+    tide::EventDispatcher& events = director.getEventDispatcher();
+    for (Vec2 at : {Vec2{189, 100}, Vec2{710, 145}, Vec2{380, 520}}) {
+        events.dispatchTouch(tide::TouchPhase::Began, 1, at);
+        events.dispatchTouch(tide::TouchPhase::Moved, 1, at + Vec2{40, 40});
+        director.stepFrames(1);
+        events.dispatchTouch(tide::TouchPhase::Ended, 1, at + Vec2{40, 40});
+        director.stepFrames(1);
+    }
+    EXPECT_TRUE(log.has(tide::LogLevel::Error, {"\"phase5_face.png\"", "not found"}));
+    EXPECT_TRUE(log.has(tide::LogLevel::Error, {"BubbleInTheDipSee.plist"}));
+    events.dispatchKey(tide::KeyCode::BACK, false);
+    director.stepFrames(40);
+    tide::Scene* now = director.getRunningScene();
+    ASSERT_NE(now, nullptr);
+    ASSERT_FALSE(now->getChildren().empty());
+    EXPECT_NE(dynamic_cast<LevelScreen*>(now->getChildren().front().get()), nullptr) << "back at level selection";
 }
 
 }  // namespace
