@@ -169,8 +169,8 @@ void addSettingsPanel(Catalog& catalog) {
   panelItem(catalog, "Setting_sound-off_effects.png", 64,
             palette::seaweedDeep.mix(palette::white, 0.3), Pictogram::MicOff);
   panelItem(catalog, "Setting_share.png", 64, palette::gold, Pictogram::Share);
-  panelItem(catalog, "Setting_next.png", 68, palette::seaweed, Pictogram::Next);
-  panelItem(catalog, "Setting_prev.png", 68, palette::seaweed, Pictogram::Previous);
+  panelItem(catalog, "Setting_next.png", 64, palette::seaweed, Pictogram::Next);
+  panelItem(catalog, "Setting_prev.png", 64, palette::seaweed, Pictogram::Previous);
   panelItem(catalog, "rply.png", 64, palette::lavender, Pictogram::Replay);
 }
 

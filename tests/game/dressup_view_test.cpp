@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "DressupView.h"
 #include "IrisTransition.h"
@@ -270,6 +271,24 @@ TEST_F(DressupViewTest, DoneInTheFinishedLookLeadsToLevelSelection) {
     EXPECT_FLOAT_EQ(iris->getDuration(), 0.5f);
     wait(0.5);
     EXPECT_NE(running<LevelScreen>(), nullptr);
+}
+
+// The box `node`'s picture covers on the screen, through every squashed layer above it.
+tide::Rect onScreen(const tide::Node* node) {
+    tide::Size size = node->getContentSize();
+    tide::Vec2 a = node->convertToWorldSpace({0, 0});
+    tide::Vec2 b = node->convertToWorldSpace({size.width, size.height});
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+}
+
+// Side by side at the top left of the tall screen: a tap on the one must never land on the other.
+TEST_F(DressupViewTest, DoneButtonStandsClearOfTheSettingPanelsPreviousArrow) {
+    DressupView* level = enter();
+    ASSERT_TRUE(isIphone5);
+    tide::Rect done = onScreen(level->doneButton);
+    tide::Rect previous = onScreen(level->setting_DV->prevButton);
+    EXPECT_FALSE(done.intersectsRect(previous))
+        << "done from x " << done.getMinX() << ", the arrow up to x " << previous.getMaxX();
 }
 
 TEST_F(DressupViewTest, CrownTakenOffIsGoneNextVisit) {
