@@ -18,8 +18,11 @@ namespace assets {
 
 namespace {
 
-// Her face in the studio: the eyes land on (384, 601) and the lips on (384, 459) of the layer.
-constexpr Head kStudioHead{384, 414.6, 218};
+// Her face in the studio, level with the eyes' (384, 601) and the lips' (384, 459) of the layer
+// but left of the middle, in the room the item panel leaves on the right: centred, her right fin
+// ear would be under the panel. Her parts are cut centred on their places in the layer and drawn
+// where she is, so their pictures are wide enough to hold her features that far to the left.
+constexpr Head kStudioHead{322, 414.6, 218};
 
 Placement inStudio(double x, double y) { return inLayer(x, y, squash::makeup); }
 
@@ -52,22 +55,22 @@ const Category kCategories[] = {
      1100, 1660, drawStudioHair, [](MakeupChoice& c, int n) { c.hair = n; }, {0, 0.45, 32},
      kEverydayLook},
     {"MkUp_Thumb_EyeBoll_%d.png", "MakeUp_EyeBoll_%d.png", "defualt_MakeUp_EyeBoll.png",
-     {384, 601}, 300, 140, drawEyeColourItem, [](MakeupChoice& c, int n) { c.eyes = n; },
+     {384, 601}, 424, 140, drawEyeColourItem, [](MakeupChoice& c, int n) { c.eyes = n; },
      {0, 0.12, 92}, kEverydayLook},
-    {"MkUp_Thumb_Blush_%d.png", "MakeUp_Blush_%d.png", nullptr, {384, 504}, 460, 160,
+    {"MkUp_Thumb_Blush_%d.png", "MakeUp_Blush_%d.png", nullptr, {384, 504}, 584, 160,
      drawBlushItem, [](MakeupChoice& c, int n) { c.blush = n; }, {0, 0.42, 62}, kEverydayLook},
     {"MkUp_Thumb_EyeLash_%d.png", "MakeUp_Eyelash_%d.png", "defualt_MakeUp_Eyelash.png",
-     {384, 622}, 460, 250, drawLashItem, [](MakeupChoice& c, int n) { c.lashes = n; },
+     {384, 622}, 584, 250, drawLashItem, [](MakeupChoice& c, int n) { c.lashes = n; },
      {0, 0.02, 86}, kEverydayLook},
-    {"MkUp_Thumb_EyeShadow_%d.png", "MakeUp_EyeShadow_%d.png", nullptr, {385, 629}, 420, 160,
+    {"MkUp_Thumb_EyeShadow_%d.png", "MakeUp_EyeShadow_%d.png", nullptr, {385, 629}, 544, 160,
      drawEyeshadowItem, [](MakeupChoice& c, int n) { c.shadow = n; }, {0, 0.0, 86}, kEverydayLook},
     {"MkUp_Thumb_Lips_%d.png", "MakeUp_Lips_%d.png", "defualt_MakeUp_Lips.png", {384, 459},
-     170, 120, drawLipsItem, [](MakeupChoice& c, int n) { c.lips = n; }, {0, 0.64, 150},
+     294, 120, drawLipsItem, [](MakeupChoice& c, int n) { c.lips = n; }, {0, 0.64, 150},
      kEverydayLook},
-    {"MkUp_Thumb_FaceSticker_%d.png", "MakeUp_Sticker_%d.png", nullptr, {385, 536}, 400, 160,
+    {"MkUp_Thumb_FaceSticker_%d.png", "MakeUp_Sticker_%d.png", nullptr, {385, 536}, 524, 160,
      drawStickerItem, [](MakeupChoice& c, int n) { c.sticker = n; }, {0.45, 0.3, 96},
      kEverydayLook},
-    {"MkUp_Thumb_Earing_%d.png", "MakeUp_Earing_%d.png", nullptr, {384, 457}, 560, 270,
+    {"MkUp_Thumb_Earing_%d.png", "MakeUp_Earing_%d.png", nullptr, {384, 457}, 684, 270,
      drawEarringItem, [](MakeupChoice& c, int n) { c.earrings = n; }, {0.95, 0.45, 96},
      kEarsFree},
 };
@@ -107,7 +110,7 @@ void drawStudio(cairo_t* cr) {
   theme.bubbles = 18;
   drawSea(cr, rng, theme);
   // a great scallop shell behind her head, lit round its rim like a dressing-table mirror
-  const double cx = 384, cy = 480, size = 860, r = size / 2;
+  const double cx = kStudioHead.cx, cy = 480, size = 860, r = size / 2;
   shellPath(cr, cx, cy, size);
   fillShaded(cr, palette::shellPink.mix(palette::pearl, 0.4), 6);
   for (int i = 0; i < 9; ++i) {
@@ -140,7 +143,7 @@ void addFaceAndPanels(Catalog& catalog) {
     cutBackground(cr, squash::makeup, squash::makeupBackground);
     drawStudio(cr);
   });
-  catalog.cut("MakeUp_eye_back.png", 320, 150, inStudio(384, 602),
+  catalog.cut("MakeUp_eye_back.png", 444, 150, inStudio(384, 602),
               [](cairo_t* cr, Point) { drawEyeWhites(cr, kStudioHead); });
   catalog.cut("MakeUp_character.png", 760, 1280, inStudio(386, 511), [&look](cairo_t* cr, Point) {
     drawTorso(cr, kStudioHead, look);

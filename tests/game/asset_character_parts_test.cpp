@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "asset_reading.h"
@@ -52,12 +54,17 @@ struct Placed {
   LayerPoint pixelCentre(int i, int j) const {
     return {x - picture().width / 2.0 + i + 0.5, y + picture().height / 2.0 - j - 0.5};
   }
-  int alphaAt(LayerPoint p) const {
+  // The pixel of the picture under `p`, if it lies on the picture.
+  std::optional<std::pair<int, int>> pixelUnder(LayerPoint p) const {
     const Image& s = picture();
     int i = static_cast<int>(std::floor(p.x - (x - s.width / 2.0)));
     int j = static_cast<int>(std::floor(y + s.height / 2.0 - p.y));
-    if (i < 0 || j < 0 || i >= s.width || j >= s.height) return 0;
-    return s.alphaAt(i, j);
+    if (i < 0 || j < 0 || i >= s.width || j >= s.height) return std::nullopt;
+    return std::pair{i, j};
+  }
+  int alphaAt(LayerPoint p) const {
+    std::optional<std::pair<int, int>> pixel = pixelUnder(p);
+    return pixel ? picture().alphaAt(pixel->first, pixel->second) : 0;
   }
   // The first row from the top with a drawn pixel.
   int topRow() const {
@@ -205,6 +212,40 @@ TEST(CharacterParts, MakeupAndClothesLieOnHer) {
   }
 }
 
+// The clear pixels of `picture` that the picture closes round, as her eye openings are, apart
+// from those open to the edge of the picture (around her, between her head and her ears), which
+// are found by filling in from the edge.
+std::vector<bool> enclosedClearPixels(const Image& picture, int clear) {
+  const int w = picture.width, h = picture.height;
+  std::vector<bool> enclosed(static_cast<std::size_t>(w) * h);
+  for (int j = 0; j < h; ++j) {
+    for (int i = 0; i < w; ++i) enclosed[j * w + i] = picture.alphaAt(i, j) < clear;
+  }
+  std::vector<std::pair<int, int>> open;
+  auto reach = [&](int i, int j) {
+    if (i < 0 || j < 0 || i >= w || j >= h || !enclosed[j * w + i]) return;
+    enclosed[j * w + i] = false;
+    open.push_back({i, j});
+  };
+  for (int i = 0; i < w; ++i) {
+    reach(i, 0);
+    reach(i, h - 1);
+  }
+  for (int j = 0; j < h; ++j) {
+    reach(0, j);
+    reach(w - 1, j);
+  }
+  while (!open.empty()) {
+    auto [i, j] = open.back();
+    open.pop_back();
+    reach(i + 1, j);
+    reach(i - 1, j);
+    reach(i, j + 1);
+    reach(i, j - 1);
+  }
+  return enclosed;
+}
+
 // The eye colour shows through her transparent eye openings over the eye whites, and the whites
 // fill the openings, so the background never shows through her eyes.
 TEST(CharacterParts, IrisesShowThroughTheEyeOpeningsOverTheWhites) {
@@ -216,10 +257,12 @@ TEST(CharacterParts, IrisesShowThroughTheEyeOpeningsOverTheWhites) {
       EXPECT_LE(shareOver(iris, {her.body}), 0.4) << iris.name << " is hidden by her skin";
     }
     const Image& whites = her.eyeWhites.picture();
+    const std::vector<bool> eyeOpenings = enclosedClearPixels(her.body.picture(), 64);
     long openings = 0, holes = 0;
     for (int j = 0; j < whites.height; ++j) {
       for (int i = 0; i < whites.width; ++i) {
-        if (her.body.alphaAt(her.eyeWhites.pixelCentre(i, j)) >= 64) continue;
+        auto body = her.body.pixelUnder(her.eyeWhites.pixelCentre(i, j));
+        if (!body || !eyeOpenings[body->second * her.body.picture().width + body->first]) continue;
         ++openings;
         holes += whites.alphaAt(i, j) < 200;
       }
