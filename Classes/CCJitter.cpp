@@ -9,23 +9,24 @@ CCJitter* CCJitter::create(float duration, tide::Vec2 range) {
 
 void CCJitter::startWithTarget(tide::Node* target) {
     ActionInterval::startWithTarget(target);
-    offset_ = {};
+    home_ = placed_ = target->getPosition();
 }
 
 void CCJitter::update(float progress) {
     if (progress >= 1.0f) {
-        moveToOffset({});
+        placeAt({});
     } else {
-        moveToOffset({range_.x * tide::randomSigned(), range_.y * tide::randomSigned()});
+        placeAt({range_.x * tide::randomSigned(), range_.y * tide::randomSigned()});
     }
 }
 
 void CCJitter::stop() {
-    moveToOffset({});
+    placeAt({});
     ActionInterval::stop();
 }
 
-void CCJitter::moveToOffset(tide::Vec2 offset) {
-    target_->setPosition(target_->getPosition() + offset - offset_);
-    offset_ = offset;
+void CCJitter::placeAt(tide::Vec2 offset) {
+    home_ += target_->getPosition() - placed_;
+    placed_ = home_ + offset;
+    target_->setPosition(placed_);
 }

@@ -2,7 +2,10 @@
 // puts it back where it was when the time is up or the action is stopped. It stands in for a
 // shaky grid, which the engine does not have.
 //
-// It moves the node by differences, so a move running at the same time keeps its course.
+// It keeps where the node would be without the shaking and places it from there, so the node
+// ends exactly where it was rather than wherever the sum of the shakes' roundings leaves it.
+// What else moves the node meanwhile (a move running at the same time) moves that place too,
+// so the move keeps its course.
 #pragma once
 
 #include "action/action.h"
@@ -21,8 +24,9 @@ public:
 
 private:
     CCJitter(float duration, tide::Vec2 range) : ActionInterval(duration), range_(range) {}
-    void moveToOffset(tide::Vec2 offset);
+    void placeAt(tide::Vec2 offset);
 
     tide::Vec2 range_;
-    tide::Vec2 offset_;  // from where the node would be without the shaking
+    tide::Vec2 home_;    // where the node would be without the shaking
+    tide::Vec2 placed_;  // where the last step put it
 };

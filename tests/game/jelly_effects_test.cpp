@@ -178,13 +178,27 @@ TEST_F(JellyEffects, ShakyJittersWithinTwoUnitsAndKeepsAMoveOnCourse) {
     EXPECT_NEAR(node->getPositionY(), 300.0f, 1e-3f);
 }
 
-TEST_F(JellyEffects, ShakyStoppedEarlyPutsTheNodeBack) {
-    CCEffects::Shaky(node, 1.0f, 0.0f);
-    director.stepFrames(10);
-    node->stopAllActions();
-    // Back by the differences it moved, so to within float rounding, whatever the offsets were.
-    EXPECT_NEAR(node->getPositionX(), 200.0f, 1e-3f);
-    EXPECT_NEAR(node->getPositionY(), 300.0f, 1e-3f);
+// To the bit, wherever it stood: a button shaken again and again must not creep away.
+TEST_F(JellyEffects, ShakyPutsTheNodeBackExactlyWhenItEndsOrIsStopped) {
+    struct Case {
+        const char* how;
+        int frames;  // stepped before the end, or before the actions are stopped
+        bool stopped;
+    };
+    const Case cases[] = {{"run to its end", 60, false}, {"stopped half way", 30, true}};
+    const Vec2 start{123.456f, 78.9f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        node->setPosition(start);
+        for (int round = 0; round < 5; ++round) {
+            CCEffects::Shaky(node, 1.0f, 0.0f);
+            director.stepFrames(c.frames);
+            if (c.stopped) node->stopAllActions();
+        }
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+        EXPECT_EQ(node->getPositionX(), start.x);
+        EXPECT_EQ(node->getPositionY(), start.y);
+    }
 }
 
 TEST_F(JellyEffects, EffectWithoutANodeIsLogged) {
