@@ -303,7 +303,7 @@ void HairSalon::start_Vocal() {
 void HairSalon::TouchEnable() { TouchOn(); }
 
 void HairSalon::playVoice(const char* file) {
-    tide::audio().stopEffect(voiceId_);
+    if (voiceId_) tide::audio().stopEffect(voiceId_);
     voiceId_ = tide::audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
 }
 

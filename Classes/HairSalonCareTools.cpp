@@ -126,13 +126,14 @@ void HairSalon::Shower_Method(tide::Vec2 p) {
     SetPreviousRotation();
 }
 
-// A drop at a random point along the hanging strand. Drops on the front hair drip for as long
-// as they last; on the back hair they only swell.
+// A drop at a random point along the hanging strand, as long as the strand is now: a cut strand
+// keeps its drops on what is left of it. Drops on the front hair drip for as long as they last;
+// on the back hair they only swell.
 void HairSalon::addDrop(tide::Sprite* strand, bool drips) {
     float s = undistortedScale();
     auto alongStrand = [strand] {
         tide::Vec2 root = strand->getPosition();
-        return tide::Vec2{root.x, root.y - tide::randomUnit() * strand->getContentSize().height * PY()};
+        return tide::Vec2{root.x, root.y - tide::randomUnit() * strand->getContentSize().height * strand->getScaleY()};
     };
     tide::Sprite* drop = tide::Sprite::createWithTexture(dropBatch->getTexture());
     drop->setPosition(alongStrand());

@@ -141,6 +141,18 @@ TEST_F(CareTools, DropsAppearAlongTheStrandTheyFallFrom) {
     }
 }
 
+TEST_F(CareTools, DropsStayOnWhatIsLeftOfACutStrand) {
+    salon->removeAllBubblesAndDrops();
+    for (int round = 0; round < 30 && drops() < 5; ++round) {
+        setStrand(front(0), 90.0f, 0.25f);
+        salon->Shower_Method({420, 469});
+    }
+    ASSERT_GE(drops(), 5u);
+    for (const auto& drop : salon->dropBatch->getChildren()) {
+        EXPECT_GE(drop->getPositionY(), kRoot.y - 0.25f * kStrandHeight) << "below the cut strand's end";
+    }
+}
+
 TEST_F(CareTools, DropsMadeOverHerFaceGoInTheSameStep) {
     // Forty strands rooted on the top edge of the face's rectangle: drops along them fall
     // inside it or below it.
