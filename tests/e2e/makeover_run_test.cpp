@@ -107,14 +107,7 @@ const char* const kCheers[] = {"COOL .mp3",          "FANTASTIC .mp3",       "PE
 class MakeoverRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::vector<std::string> arguments = {"--headless", "--data", folder / "data", "--seed", "3",
-                                              "--device-language", "en", "--frame", "384x512",
-                                              "--trace", folder / "trace.jsonl",
-                                              "--script", folder.write("script.txt", inFolder(kMakeover, folder.path()))};
-#ifdef SHELLORA_ASSET_DIR
-        arguments.insert(arguments.end(), {"--assets", SHELLORA_ASSET_DIR});
-#endif
-        run = runPlayerBinary(arguments, folder.path());
+        run = playScriptedGame(folder, kMakeover, "3", "384x512");
         events = readTrace(folder / "trace.jsonl");
     }
 

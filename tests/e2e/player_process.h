@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/temp_folder.h"
+
 extern char** environ;
 
 namespace player {
@@ -57,6 +59,21 @@ inline PlayerRun runPlayerBinary(const std::vector<std::string>& arguments, cons
     text << in.rdbuf();
     run.errors = text.str();
     return run;
+}
+
+// A whole scripted game in English on a headless device of `frame` pixels (a small one draws
+// quickly): `script`, with "{}" standing for `folder`, played with `seed`; the data folder,
+// the script and the trace ("trace.jsonl") go into `folder`, the assets are the build's.
+inline PlayerRun playScriptedGame(const tide::TempFolder& folder, const char* script, const char* seed,
+                                  const char* frame) {
+    std::vector<std::string> arguments = {"--headless", "--data", folder / "data", "--seed", seed,
+                                          "--device-language", "en", "--frame", frame,
+                                          "--trace", folder / "trace.jsonl",
+                                          "--script", folder.write("script.txt", inFolder(script, folder.path()))};
+#ifdef SHELLORA_ASSET_DIR
+    arguments.insert(arguments.end(), {"--assets", SHELLORA_ASSET_DIR});
+#endif
+    return runPlayerBinary(arguments, folder.path());
 }
 
 }  // namespace player
