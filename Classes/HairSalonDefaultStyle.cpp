@@ -30,31 +30,35 @@ struct Run {
     int style;
 };
 
+// Her right is the left of the picture. The layout file roots each part where it sits in this
+// hairdo: the curls that point sideways lie across her head, under the fringe in front or behind
+// her head at the back, so that nothing but the parting, the fringe, the long sides and the ringlets shows in
+// front, and behind her only the long hair that falls past her face and shoulders.
 constexpr Run kFront[] = {
-    {0, 10, -91.2454f, -91.2454f, 1.0f, 1.0f, kCurly},            // curls floating out to her right
-    {11, 11, -91.2454f, -91.2454f, 0.188366f, 0.188366f, kStraight},  // a short lock swept over her temple
+    {0, 10, -91.2454f, -91.2454f, 1.0f, 1.0f, kCurly},                // curls across her crown, under the fringe
+    {11, 11, -91.2454f, -91.2454f, 0.188366f, 0.188366f, kStraight},  // short locks under the fringe
     {12, 14, -90.0f, -90.0f, 0.168975f, 0.196676f, kStraight},
-    {15, 19, -98.0f, -82.0f, 0.30f, 0.45f, kCurly},               // small curls below them
+    {15, 19, 172.0f, 178.0f, 0.30f, 0.45f, kCurly},                   // ringlets at her left temple
     {20, 22, -165.0f, -165.0f, kStub, kStub, kStraight},
     {23, 23, -171.0f, -171.0f, 0.30f, 0.30f, kStraight},
-    {24, 38, kHanging, kHanging, 0.257618f, kStub, kStraight},     // the fringe from the hairline
-    {39, 46, -160.0f, -170.0f, 1.0f, 1.0f, kStraight},            // long at her right temple
-    {47, 55, 101.5601f, 101.5601f, 1.0f, 1.0f, kCurly},           // curls floating out to her left
-    {56, 60, 90.0f, 100.0f, 0.30f, 0.45f, kCurly},
-    {61, 74, 160.0f, 177.0f, 1.0f, 1.0f, kStraight},              // long at her left temple
-    {75, 88, kHanging, kHanging, 0.476454f, 0.404432f, kStraight},  // the fringe from the crown
-    {89, 112, -157.0f, -171.0f, 1.0f, 1.0f, kStraight},           // long down her right side
-    {113, 136, 176.0f, 160.0f, 1.0f, 1.0f, kStraight},            // long down her left side
-    {137, 217, kHanging, kHanging, 0.45f, 0.12f, kStraight},       // the fringe
-    {218, 226, -171.0f, -168.0f, 0.25f, 0.12f, kStraight},        // the fringe's corners
-    {227, 235, 172.0f, 177.0f, 0.12f, 0.25f, kStraight},
+    {24, 38, kHanging, kHanging, 0.257618f, kStub, kStraight},         // the fringe at her hairline
+    {39, 46, -160.0f, -170.0f, 1.0f, 1.0f, kStraight},                // long from her right temple
+    {47, 55, 101.5601f, 101.5601f, 1.0f, 1.0f, kCurly},               // curls swept across the fringe
+    {56, 60, -172.0f, -178.0f, 0.30f, 0.45f, kCurly},                 // ringlets at her right temple
+    {61, 74, 160.0f, 177.0f, 1.0f, 1.0f, kStraight},                  // long from her left temple
+    {75, 88, kHanging, kHanging, 0.476454f, 0.404432f, kStraight},     // the fringe from her crown
+    {89, 112, -157.0f, -171.0f, 1.0f, 1.0f, kStraight},               // long down her right side
+    {113, 136, 160.0f, 176.0f, 1.0f, 1.0f, kStraight},                // long down her left side
+    {137, 217, kHanging, kHanging, 0.45f, 0.12f, kStraight},           // the fringe
+    {218, 226, -135.0f, -150.0f, 0.45f, 0.35f, kStraight},            // parted on top of her crown
+    {227, 235, 150.0f, 135.0f, 0.35f, 0.45f, kStraight},
     {236, 241, -165.0f, -165.0f, kStub, kStub, kStraight},
 };
 
 constexpr Run kBack[] = {
-    {0, 52, -98.0f, -81.0f, 0.48f, 0.25f, kCurly},  // a halo of curls to her right
-    {53, 104, 88.0f, 108.0f, 0.25f, 0.48f, kCurly},  // and to her left
-    {105, 121, -155.0f, -170.0f, 1.0f, 1.0f, kCurly},  // long curls down her back
+    {0, 52, -98.0f, -81.0f, 0.48f, 0.25f, kCurly},        // curls across the back of her head
+    {53, 104, 88.0f, 108.0f, 0.25f, 0.48f, kCurly},
+    {105, 121, -155.0f, -170.0f, 1.0f, 1.0f, kCurly},     // long curls down her back
     {122, 137, 170.0f, 150.0f, 1.0f, 1.0f, kCurly},
     {138, 167, -157.0f, -171.0f, 1.0f, 1.0f, kStraight},  // long straight hair down her back
     {168, 182, 140.0f, 170.0f, 1.0f, 1.0f, kStraight},
@@ -64,7 +68,7 @@ constexpr Run kBack[] = {
     {186, 199, 160.0f, 175.0f, 1.0f, 1.0f, kStraight},
     {200, 202, -165.0f, -165.0f, kStub, kStub, kStraight},
     {203, 205, 80.5377f, 80.5377f, kStub, kStub, kStraight},
-    {206, 214, -91.2454f, -91.2454f, 1.0f, 1.0f, kCurly},  // the longest curls, floating out
+    {206, 214, -91.2454f, -91.2454f, 1.0f, 1.0f, kCurly},  // the longest curls, across the back of her head
     {215, 226, -165.0f, -165.0f, kStub, kStub, kStraight},
     {227, 228, 94.3827f, 94.3827f, 1.0f, 1.0f, kCurly},
 };

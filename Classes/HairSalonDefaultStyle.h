@@ -1,5 +1,6 @@
-// Her default hairdo, the one every visit to the salon starts with: a straight fringe and long
-// straight sides in front, curls floating out to both sides, and long hair behind her.
+// Her default hairdo, the one every visit to the salon starts with: a straight fringe with a
+// curly lock swept across it, long straight sides with ringlets at her temples, and long hair
+// down her back.
 //
 // The hairdo is a table of one row per strand, by layer and index: the strand's rotation, its
 // length (a factor of full length) and its style. The layout file lists the strand roots in

@@ -32,72 +32,64 @@ SalonPart part(const char* key, const char* image, int width, int height, double
   return {key, image, width, height, inCharacterLayer(headPointUp(hx, hy))};
 }
 
-// An arc of an ellipse in head units (y down): angle 270 degrees is its top.
-struct Arc {
-  double cy, rx, ry;
-  Point at(double degrees) const {
-    double a = degrees * M_PI / 180;
-    return {rx * std::cos(a), cy + ry * std::sin(a)};
+// How far out her head reaches at the height `hy` (head units, y down): the rounded crown above
+// her forehead, then her face's outline, a head unit out at its widest, level with her eyes.
+double headEdge(double hy) {
+  constexpr double kWidestY = 0.02;
+  if (hy < kCrownCentreY) {
+    double k = (hy - kCrownCentreY) / kCrownRadiusY;
+    return kCrownRadiusX * std::sqrt(std::max(0.0, 1 - k * k));
   }
+  return kCrownRadiusX + (1 - kCrownRadiusX) * std::min(1.0, (hy - kCrownCentreY) / (kWidestY - kCrownCentreY));
+}
+
+// A patch of her head (head units, y down) where one part of the hairdo grows.
+struct Patch {
+  double left, right, top, bottom;
 };
 
-// `total` roots in rows between an inner and an outer arc, spread evenly over the angles with a
-// little seeded jitter (rows differ by one root at most); alternate rows are staggered by half a
-// step.
-std::vector<Point> rootRows(const char* seed, Arc first, Arc last, int rows, int total,
-                            double fromDegrees, double toDegrees) {
+// The order a part lists its roots in, which is the order the default-style table gives its
+// rows: rotation and length go evenly from the part's first row to its last.
+enum class Listed { TopFirst, BottomFirst };
+
+// `count` roots of a part, spread evenly over the patch: one row of height per root, in the
+// order listed, each at its own place across (a golden-ratio walk, so neighbours in the list
+// are far apart across and the patch fills evenly), with a little seeded jitter.
+std::vector<Point> rootsOver(const char* seed, int count, Patch patch, Listed listed = Listed::TopFirst) {
   Rng rng{std::string_view(seed)};
   std::vector<Point> roots;
-  for (int row = 0; row < rows; ++row) {
-    double f = rows > 1 ? static_cast<double>(row) / (rows - 1) : 0;
-    int perRow = total * (row + 1) / rows - total * row / rows;
-    for (int i = 0; i < perRow; ++i) {
-      double t = (i + (row % 2 ? 0.75 : 0.25) + rng.range(-0.2, 0.2)) / perRow;
-      double degrees = fromDegrees + (toDegrees - fromDegrees) * t;
-      Point a = first.at(degrees), b = last.at(degrees);
-      double g = std::clamp(f + rng.range(-0.03, 0.03), 0.0, 1.0);
-      roots.push_back(headPointUp(a.x + (b.x - a.x) * g, a.y + (b.y - a.y) * g));
-    }
+  double across = rng.unit();
+  for (int i = 0; i < count; ++i) {
+    double t = (i + 0.5) / count;
+    if (listed == Listed::BottomFirst) t = 1 - t;
+    across = std::fmod(across + 0.6180339887, 1.0);
+    double hy = patch.top + (patch.bottom - patch.top) * t + rng.range(-0.01, 0.01);
+    double hx = patch.left + (patch.right - patch.left) * across;
+    roots.push_back(headPointUp(hx, hy));
   }
   return roots;
 }
 
-// The salon's default hairdo styles its strands by their number: a table of runs, each run one
-// part of the hairdo (the fringe, the long sides, the curls that float out...). The roots are
-// therefore listed part by part, in the order and numbers of those runs, each part taking the
-// roots that suit it best from those still free.
-class RootPool {
-public:
-  explicit RootPool(std::vector<Point> roots) : free_(std::move(roots)) {}
-
-  // The `count` free roots that `rank` puts first (smaller first), in that order.
-  template <class Rank>
-  std::vector<Point> take(std::size_t count, Rank rank) {
-    std::stable_sort(free_.begin(), free_.end(), [&rank](Point a, Point b) {
-      return rank(headUnits(a)) < rank(headUnits(b));
-    });
-    count = std::min(count, free_.size());
-    std::vector<Point> taken(free_.begin(), free_.begin() + static_cast<std::ptrdiff_t>(count));
-    free_.erase(free_.begin(), free_.begin() + static_cast<std::ptrdiff_t>(count));
-    return taken;
+// A part along the edge of her head on one side (-1 her right, on the left of the picture; 1
+// her left), from `top` down to `bottom`, `inset` to `inset` + `depth` in from the edge.
+std::vector<Point> alongEdge(const char* seed, int count, double side, double top, double bottom,
+                             double inset, double depth) {
+  std::vector<Point> roots = rootsOver(seed, count, {0, 1, top, bottom});
+  for (Point& root : roots) {
+    Point p = headUnits(root);
+    double hx = headEdge(p.y) - inset - depth * p.x;
+    root = headPointUp(side * hx, p.y);
   }
-  std::vector<Point> rest() { return take(free_.size(), [](Point) { return 0.0; }); }
+  return roots;
+}
 
-private:
-  std::vector<Point> free_;
-};
-
-// Head units, y down: these rank roots by how far left, right, high or low they are.
-double leftmost(Point p) { return p.x; }
-double rightmost(Point p) { return -p.x; }
-double highest(Point p) { return p.y; }
-double lowest(Point p) { return -p.y; }
-
-// Sorts roots by `rank`, smaller first.
-template <class Rank>
-std::vector<Point> sortedBy(std::vector<Point> roots, Rank rank) {
-  std::size_t count = roots.size();
-  return RootPool(std::move(roots)).take(count, rank);
+// The roots of a fringe: a part whose strands hang straight down and all end on one line above
+// her brows, so a longer strand grows from higher up. The table's lengths go evenly from
+// `firstLength` to `lastLength` down the part, so the roots' heights do too.
+std::vector<Point> fringe(const char* seed, int count, double left, double right, double firstLength,
+                          double lastLength) {
+  return rootsOver(seed, count,
+                   {left, right, kFringeTipY - firstLength * kStrandReach, kFringeTipY - lastLength * kStrandReach});
 }
 
 std::vector<Point> joined(std::initializer_list<std::vector<Point>> parts) {
@@ -185,62 +177,69 @@ const std::vector<SalonTool>& salonTools() {
 }
 
 std::vector<Point> frontHairRoots() {
-  // from the hairline round her forehead and temples up to just inside the top of her crown
-  Arc hairline{0.02, 0.9, 0.66};
-  Arc crown{kCrownCentreY, kCrownRadiusX - 0.02, kCrownRadiusY - 0.015};
-  RootPool pool(rootRows("front hair", hairline, crown, 8, kFrontStrands, 192, 348));
-  // Long hair and floating curls at her temples, the fringe over her forehead.
-  RootPool left(pool.take(48, leftmost));
-  RootPool right(pool.take(52, rightmost));
-  std::vector<Point> curlsLeft = left.take(11, highest);
-  std::vector<Point> smallCurlsLeft = left.take(5, highest);
-  std::vector<Point> longLeft = left.take(8, lowest);
-  std::vector<Point> curlsRight = right.take(9, highest);
-  std::vector<Point> smallCurlsRight = right.take(5, highest);
-  std::vector<Point> longRight = right.take(14, lowest);
-  std::vector<Point> sweep = pool.take(4, [](Point p) { return p.x - 2 * p.y; });
-  std::vector<Point> hairlineFringe =
-      sortedBy(pool.take(15, [](Point p) { return std::abs(p.x) - 3 * p.y; }),
-               [](Point p) { return std::abs(p.x); });
-  std::vector<Point> hidden = pool.take(9, lowest);
-  std::vector<Point> crownFringe = pool.take(14, [](Point p) { return p.y + std::abs(p.x); });
-  std::vector<Point> cornersLeft = sortedBy(pool.take(10, leftmost), highest);
-  std::vector<Point> cornersRight = sortedBy(pool.take(9, rightmost), lowest);
-  std::vector<Point> fringe = sortedBy(pool.rest(), highest);
-  std::vector<Point> lock(cornersLeft.end() - 1, cornersLeft.end());
-  cornersLeft.pop_back();
-  return joined({curlsLeft, sweep, smallCurlsLeft, {hidden.begin(), hidden.begin() + 3}, lock,
-                 hairlineFringe, longLeft, curlsRight, smallCurlsRight, longRight, crownFringe,
-                 left.rest(), right.rest(), fringe, cornersLeft, cornersRight,
-                 {hidden.begin() + 3, hidden.end()}});
+  // Her right is the left of the picture (side -1), her left the right (side 1).
+  return joined({
+      // 0-10: long curls pointing across her crown from her left temple, tucked under the fringe
+      rootsOver("curls under the fringe", 11, {0.72, 0.8, -0.8, -0.5}),
+      // 11-14: short locks under the fringe
+      rootsOver("locks under the fringe", 4, {0.3, 0.6, -0.75, -0.55}),
+      // 15-19: ringlets at her left temple
+      alongEdge("ringlets left", 5, 1, -0.3, 0.05, 0.02, 0.06),
+      // 20-23: stubs and a short lock under the fringe
+      rootsOver("stubs under the fringe", 4, {-0.2, 0.2, -1.05, -0.9}),
+      // 24-38: the fringe at her hairline, longest first
+      fringe("hairline fringe", 15, -0.55, 0.55, 0.257618, 0.04),
+      // 39-46: long hair from her right temple, the higher ones falling wider
+      alongEdge("long right temple", 8, -1, -1.0, -0.5, 0.04, 0.1),
+      // 47-55: a curly lock swept from the top of her crown across the fringe to her left
+      rootsOver("swept curls", 9, {-0.7, -0.62, -1.02, -0.9}),
+      // 56-60: ringlets at her right temple
+      alongEdge("ringlets right", 5, -1, -0.3, 0.05, 0.02, 0.06),
+      // 61-74: long hair from her left temple
+      alongEdge("long left temple", 14, 1, -1.0, -0.25, 0.04, 0.1),
+      // 75-88: the fringe from her crown, longest first
+      fringe("crown fringe", 14, -0.42, 0.42, 0.476454, 0.404432),
+      // 89-112 and 113-136: long down her right and her left side
+      alongEdge("long right side", 24, -1, -0.6, 0.12, 0.01, 0.1),
+      alongEdge("long left side", 24, 1, -0.6, 0.12, 0.01, 0.1),
+      // 137-217: the fringe, longest first
+      fringe("fringe", 81, -0.58, 0.58, 0.45, 0.12),
+      // 218-226 and 227-235: the top of her crown, parted in the middle and laid down to her
+      // right and her left over the fringe's roots, the higher ones lying flatter
+      rootsOver("parted right", 9, {-0.45, -0.02, -1.34, -1.05}),
+      rootsOver("parted left", 9, {0.02, 0.45, -1.34, -1.05}, Listed::BottomFirst),
+      // 236-241: stubs under the fringe
+      rootsOver("stubs under the crown", 6, {-0.3, 0.3, -1.1, -0.95}),
+  });
 }
 
 std::vector<Point> backHairRoots() {
-  // from just inside the outline of her head, down to her ears, in towards the middle
-  Arc outer{-0.3, 0.88, 0.97};
-  Arc inner{-0.3, 0.45, 0.55};
-  RootPool pool(rootRows("back hair", outer, inner, 6, kBackStrands, 160, 380));
-  // Short strands hidden behind her head, the longest curls floating out at her ears, a halo of
-  // curls around her head and long hair down her back. The hairdo styles the first 229; the
-  // last ones keep the long fall the salon gives every strand, well hidden behind her face.
-  auto inward = [](Point p) { return std::hypot(p.x, p.y + 0.45); };
-  std::vector<Point> unstyled = pool.take(kBackStrands - kStyledBackStrands, inward);
-  std::vector<Point> hidden = pool.take(18, inward);
-  auto atEars = [](double side) { return [side](Point p) { return -side * p.x + std::abs(p.y + 0.1); }; };
-  std::vector<Point> floatingLeft = pool.take(9, atEars(-1));
-  std::vector<Point> floatingRight = pool.take(2, atEars(1));
-  std::vector<Point> haloLeft = sortedBy(pool.take(53, leftmost), lowest);
-  std::vector<Point> haloRight = sortedBy(pool.take(52, rightmost), highest);
-  std::vector<Point> longCurlsLeft = pool.take(17, leftmost);
-  std::vector<Point> longCurlsRight = pool.take(16, rightmost);
-  std::vector<Point> longLeft = pool.take(30, leftmost);
-  std::vector<Point> longRight = sortedBy(pool.rest(), rightmost);
-  auto part = [](const std::vector<Point>& roots, std::size_t from, std::size_t to) {
-    return std::vector<Point>(roots.begin() + static_cast<std::ptrdiff_t>(from),
-                              roots.begin() + static_cast<std::ptrdiff_t>(to));
-  };
-  return joined({haloLeft, haloRight, longCurlsLeft, longCurlsRight, longLeft, longRight,
-                 part(hidden, 0, 6), floatingLeft, part(hidden, 6, 18), floatingRight, unstyled});
+  // All behind her head: only what hangs below her face and past her shoulders shows.
+  return joined({
+      // 0-52 and 53-104: short curls pointing across the back of her head to her right, then to
+      // her left, each set rooted on the side it points away from, so that they stay behind it
+      rootsOver("curls behind to her right", 53, {0.1, 0.7, -0.95, -0.15}),
+      rootsOver("curls behind to her left", 52, {-0.7, -0.1, -0.95, -0.15}),
+      // 105-121 and 122-137: long curls down her back, on her right and her left
+      rootsOver("long curls right", 17, {-0.75, -0.5, 0.36, 0.7}),
+      rootsOver("long curls left", 16, {0.5, 0.75, 0.36, 0.7}),
+      // 138-167, 168-182, 183-185, 186-199: long straight hair down her back
+      rootsOver("long right", 30, {-0.75, -0.45, 0.36, 0.7}),
+      rootsOver("long left", 15, {0.45, 0.75, 0.36, 0.7}),
+      rootsOver("long left middle", 3, {0.55, 0.75, 0.5, 0.55}),
+      rootsOver("long left low", 14, {0.45, 0.75, 0.4, 0.7}),
+      // 200-205: stubs
+      rootsOver("stubs behind", 6, {-0.3, 0.3, -0.9, -0.3}),
+      // 206-214: the longest curls, across the back of her head from her left ear
+      rootsOver("long curls across", 9, {0.8, 0.86, -0.3, 0.25}),
+      // 215-226: stubs
+      rootsOver("more stubs behind", 12, {-0.3, 0.3, -0.9, -0.3}),
+      // 227-228: long curls across from her right ear
+      rootsOver("long curls across left", 2, {-0.86, -0.8, -0.2, 0.15}),
+      // the strands past the hairdo's table keep the fall the dryer's first blow gives them,
+      // down her back
+      rootsOver("unstyled", kBackStrands - kStyledBackStrands, {0.45, 0.75, 0.36, 0.7}),
+  });
 }
 
 StrandLook defaultLookOfFront(Point root) {

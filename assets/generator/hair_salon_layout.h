@@ -29,8 +29,15 @@ inline constexpr double kCrownRadiusY = 0.95;
 // tools measure a cut against it) and this wide. The root is the game's anchor, 3 to 4 percent
 // above the image's foot.
 inline constexpr int kStrandWidth = 56;
-inline constexpr int kStrandHeight = 400;
+inline constexpr int kStrandHeight = 260;
 inline constexpr double kStrandRoot = 0.035;
+// The lock's tip tapers to a point this many pixels below the image's top, so a full-length
+// lock reaches this far from its root, in head units. The image is short enough that a full
+// lock lying across her head stays on it, and one hanging from her temple ends at her shoulders.
+inline constexpr double kStrandTipInset = 4;
+inline constexpr double kStrandReach = (kStrandHeight * (1 - kStrandRoot) - kStrandTipInset) / kSalonHead.u;
+// Where her fringe ends, just above her brows (head units, y down).
+inline constexpr double kFringeTipY = -0.4;
 
 // A character part of the salon, its key in the layout file and where the game places it
 // (its position in the character layer, which the game squashes by 0.8).
@@ -57,8 +64,8 @@ const std::vector<SalonTool>& salonTools();
 // The strand roots where the strands must appear on the screen (y up), front and back. The file
 // lists them part by part of the salon's default hairdo, in the order of the game's
 // default-style table (Classes/HairSalonDefaultStyle.cpp), which styles the first 242 front and
-// 229 back strands; the salon takes at least 242 of each. The front roots cover her crown from
-// the hairline up, the back roots the back of her head, hidden behind it.
+// 229 back strands; the salon takes at least 242 of each. The front roots cover her crown and
+// her temples, the back roots the back of her head, hidden behind it.
 inline constexpr int kFrontStrands = 242;
 inline constexpr int kBackStrands = 242;
 inline constexpr int kStyledBackStrands = 229;

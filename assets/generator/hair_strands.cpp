@@ -11,7 +11,7 @@ namespace assets {
 namespace {
 
 constexpr double kRootY = kStrandHeight * (1 - kStrandRoot);
-constexpr double kTipY = 4;
+constexpr double kTipY = kStrandTipInset;
 constexpr double kRootCap = 11;  // the rounded end below the root, in pixels
 constexpr int kSteps = 96;
 

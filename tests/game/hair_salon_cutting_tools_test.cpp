@@ -57,14 +57,14 @@ protected:
 
 TEST_F(CuttingTools, ScissorCutsAStrandToEndAtTheFinger) {
     salon->SccisorMethod({300, 400});
-    EXPECT_FLOAT_EQ(front()->getScaleY(), 0.25f * s()) << "100 points along a 400-point image";
-    EXPECT_FLOAT_EQ(back()->getScaleY(), 0.25f * s());
+    EXPECT_FLOAT_EQ(front()->getScaleY(), 100.0f / kStrandHeight * s()) << "100 points along the image";
+    EXPECT_FLOAT_EQ(back()->getScaleY(), 100.0f / kStrandHeight * s());
     EXPECT_EQ(salon->hitProbe->getPosition(), Vec2(300, 400));
 
     salon->SccisorMethod({300, 350});
-    EXPECT_FLOAT_EQ(front()->getScaleY(), 0.25f * s()) << "past its new end the finger is off the strand";
+    EXPECT_FLOAT_EQ(front()->getScaleY(), 100.0f / kStrandHeight * s()) << "past its new end the finger is off the strand";
     salon->SccisorMethod({300, 440});
-    EXPECT_FLOAT_EQ(front()->getScaleY(), 0.15f * s()) << "nearer the root it cuts again, shorter";
+    EXPECT_FLOAT_EQ(front()->getScaleY(), 60.0f / kStrandHeight * s()) << "nearer the root it cuts again, shorter";
 }
 
 TEST_F(CuttingTools, CutRatioCountsTheDistanceInWholePoints) {
@@ -101,10 +101,10 @@ INSTANTIATE_TEST_SUITE_P(Tools, ShortStrands,
 
 TEST_F(CuttingTools, TrimmerAndRazorCutLongStrandsToTheFinger) {
     salon->TrimmerMethod({300, 400});
-    EXPECT_FLOAT_EQ(front()->getScaleY(), 0.25f * s());
+    EXPECT_FLOAT_EQ(front()->getScaleY(), 100.0f / kStrandHeight * s());
     setStrand(front(), 180.0f, 1.0f);
     salon->RazorMethod({300, 400});
-    EXPECT_FLOAT_EQ(front()->getScaleY(), 0.25f * PY());
+    EXPECT_FLOAT_EQ(front()->getScaleY(), 100.0f / kStrandHeight * PY());
     EXPECT_TRUE(salon->lips->getTexture() == director.getTextureCache().getTextureForKey("HV_Lips_Angry.png"))
         << "the razor makes her sad";
     EXPECT_FALSE(salon->isScheduled(hair_salon::kExpressionKey));

@@ -1,7 +1,8 @@
 // Her default hairdo: the make-up of its table, and how it sits on the generated layout file's
-// roots (a fringe that stops above her eyes, long sides, curls floating out to both sides).
+// roots (a fringe that stops above her eyes, long sides, curls kept across her head).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "HairSalonDefaultStyle.h"
@@ -136,17 +137,24 @@ TEST_F(DefaultHairdo, LeavesHerEyesFreeAndFramesHerFace) {
     EXPECT_GE(longAtTheSides, 60);
 }
 
-TEST_F(DefaultHairdo, FloatsItsCurlsOutToTheSideTheyGrowOn) {
+// The curls that point sideways lie across her head, under the fringe or behind her head, rather
+// than stretching out into the water: their tips stay within the span of the layer's roots.
+TEST_F(DefaultHairdo, KeepsItsSidewaysCurlsAcrossHerHead) {
     enterSalon();
+    constexpr float kMargin = 20.0f;
     for (const HairSalon::HairLayer& layer : {salon->frontLayer(), salon->backLayer()}) {
+        float left = 768.0f, right = 0.0f;
+        for (const tide::Sprite* strand : layer.strands) {
+            left = std::min(left, strand->getPositionX());
+            right = std::max(right, strand->getPositionX());
+        }
         for (std::size_t i = 0; i < layer.strands.size(); ++i) {
-            tide::Sprite* strand = layer.strands[i];
-            if (layer.styles[i] != HairSalon::kCurly || strand->getScaleY() < 0.2f) continue;
+            const tide::Sprite* strand = layer.strands[i];
             float sideways = std::sin(tide::degreesToRadians(strand->getRotation()));
             if (std::abs(sideways) < 0.9f) continue;
-            float side = strand->getPositionX() - 384.0f;
-            EXPECT_GT(side * sideways, 0.0f) << "curl " << i << " at x " << strand->getPositionX()
-                                             << " floats across her face";
+            float tip = strand->getPositionX() + sideways * strand->getScaleY() * kStrandHeight * 0.95f;
+            EXPECT_TRUE(tip > left - kMargin && tip < right + kMargin)
+                << "strand " << i << " at x " << strand->getPositionX() << " reaches out to x " << tip;
         }
     }
 }
