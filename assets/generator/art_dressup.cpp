@@ -161,11 +161,11 @@ void addFigureAndPanels(Catalog& catalog) {
     drawRoundButton(cr, 0, 0, 48, 48, palette::sea, Pictogram::Replay);
     drawSceneWindow(cr, 0, 0, 15);
   });
-  // Beside the settings panel's previous-level arrow, 80 points to its left: small enough to
-  // leave a gap between them even at the top of its pulse, its picture cut close so that a tap
-  // on the arrow never lands on it.
-  catalog.squashed("done.png", 84, 92, squash::dressup, [](cairo_t* cr) {
-    drawRoundButton(cr, 0, 0, 42, 42, palette::seaweed, Pictogram::Check);
+  // 80 points right of the settings panel's previous-level arrow and 69 below its unfolded home
+  // button: small enough to stand clear of both, its picture cut close round its shadow so that
+  // a tap on the arrow never lands on it.
+  catalog.squashed("done.png", 78, 84, squash::dressup, [](cairo_t* cr) {
+    drawRoundButton(cr, 0, 0, 38, 38, palette::seaweed, Pictogram::Check);
   });
   for (int i = 1; i <= 6; ++i) {
     catalog.squashed(numbered("Tool_%d.png", i), 104, 96, squash::dressup, [i](cairo_t* cr) {

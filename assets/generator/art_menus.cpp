@@ -147,11 +147,14 @@ void addLevelSelection(Catalog& catalog) {
 // The settings panel's items: drawn to look round inside the panel, which the game squashes by
 // 0.85 across and by about 0.66 (its own 0.7 or 0.8 within the level's 0.8 or 0.85) down. The
 // gear and the previous arrow stand 100 panel units apart, 64 to 70 pixels on the screen, so
-// neither may be much wider than that, and the gear sits close to the top edge.
+// neither may be much wider than that, and the gear sits close to the top edge. In the wardrobe
+// the done button stands just below the unfolded home button and beside the previous arrow, so
+// the buttons that unfold are a little smaller still, and every picture is cut close round its
+// button's shadow: a tap beside a button is not taken by it.
 void panelItem(Catalog& catalog, const char* name, double diameter, Color base,
                Pictogram pictogram) {
-  const double squashX = 0.85, squashY = 0.66;
-  double w = (diameter + 10) / squashX, h = (diameter + 10) / squashY;
+  const double squashX = 0.85, squashY = 0.66, shadow = 6;
+  double w = (diameter + shadow) / squashX, h = (diameter + shadow) / squashY;
   catalog.image(name, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)),
                 [=](cairo_t* cr) {
                   drawRoundButton(cr, w / 2, h / 2, diameter / 2 / squashX,
@@ -161,17 +164,17 @@ void panelItem(Catalog& catalog, const char* name, double diameter, Color base,
 
 void addSettingsPanel(Catalog& catalog) {
   panelItem(catalog, "Setting_setting.png", 68, palette::violet, Pictogram::Gear);
-  panelItem(catalog, "Setting_menu.png", 64, palette::coral, Pictogram::Home);
-  panelItem(catalog, "Setting_sound-on.png", 64, palette::sea, Pictogram::SpeakerOn);
-  panelItem(catalog, "Setting_sound-off.png", 64, palette::sea.mix(palette::white, 0.3),
+  panelItem(catalog, "Setting_menu.png", 60, palette::coral, Pictogram::Home);
+  panelItem(catalog, "Setting_sound-on.png", 60, palette::sea, Pictogram::SpeakerOn);
+  panelItem(catalog, "Setting_sound-off.png", 60, palette::sea.mix(palette::white, 0.3),
             Pictogram::SpeakerOff);
-  panelItem(catalog, "Setting_sound-on_effects.png", 64, palette::seaweedDeep, Pictogram::MicOn);
-  panelItem(catalog, "Setting_sound-off_effects.png", 64,
+  panelItem(catalog, "Setting_sound-on_effects.png", 60, palette::seaweedDeep, Pictogram::MicOn);
+  panelItem(catalog, "Setting_sound-off_effects.png", 60,
             palette::seaweedDeep.mix(palette::white, 0.3), Pictogram::MicOff);
-  panelItem(catalog, "Setting_share.png", 64, palette::gold, Pictogram::Share);
+  panelItem(catalog, "Setting_share.png", 60, palette::gold, Pictogram::Share);
   panelItem(catalog, "Setting_next.png", 64, palette::seaweed, Pictogram::Next);
   panelItem(catalog, "Setting_prev.png", 64, palette::seaweed, Pictogram::Previous);
-  panelItem(catalog, "rply.png", 64, palette::lavender, Pictogram::Replay);
+  panelItem(catalog, "rply.png", 60, palette::lavender, Pictogram::Replay);
 }
 
 void drawLanguageButton(cairo_t* cr, Point at, const Language& language) {

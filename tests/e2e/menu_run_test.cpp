@@ -39,7 +39,7 @@ const char* const kWayThrough =
     "screenshot {}/level-2.png\n"
     "tap 72 978.6            # the gear\n"
     "wait 1.2\n"
-    "tap 388 978.6           # share\n"
+    "tap 354 978.6           # share\n"
     "wait 2.1                # a share holds the back key for 2 s\n"
     "key back\n"
     "wait 0.7\n"
