@@ -128,9 +128,7 @@ protected:
 
 TEST_F(MakeoverRun, LookChosenInTheStudioIsWornInTheWardrobeAndItsPhotoShared) {
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    std::vector<std::string> scenes;
-    for (const json& scene : eventsNamed(events, "scene")) scenes.push_back(scene["name"]);
-    ASSERT_EQ(scenes, (std::vector<std::string>{"Main_screen", "LevelScreen", "MakeupView", "DressupView"}));
+    ASSERT_EQ(sceneNames(events), (std::vector<std::string>{"Main_screen", "LevelScreen", "MakeupView", "DressupView"}));
     double studio = sceneTime("MakeupView"), wardrobe = sceneTime("DressupView");
 
     // The voices: each level's greeting, a cheer for the first choice of each kind that does

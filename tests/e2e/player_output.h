@@ -49,6 +49,13 @@ inline std::vector<json> eventsNamed(const std::vector<json>& events, const std:
     return found;
 }
 
+// The screens handed to the director, in order.
+inline std::vector<std::string> sceneNames(const std::vector<json>& events) {
+    std::vector<std::string> names;
+    for (const json& scene : eventsNamed(events, "scene")) names.push_back(scene["name"].get<std::string>());
+    return names;
+}
+
 // The host calls of a trace as "method(argument, ...)".
 inline std::vector<std::string> hostCalls(const std::vector<json>& events) {
     std::vector<std::string> calls;
