@@ -40,7 +40,13 @@ const Peer kEngine{"tide", "BM_TideSpriteFrame", "render_bench"};
 const Peer kPeers[] = {{"sdl2", "BM_SdlSpriteFrame", "sdl_sprite_bench"},
                        {"sfml", "BM_SfmlSpriteFrame", "sfml_sprite_bench"}};
 const std::set<std::string> kTabled = {"BM_TideSpriteFrame", "BM_SdlSpriteFrame", "BM_SfmlSpriteFrame",
-                                       "BM_FillFloor", "BM_StartToFirstFrame"};
+                                       "BM_FillFloor", "BM_StartToFirstFrame", "BM_LevelToFirstFrame",
+                                       "BM_LevelFrame"};
+constexpr double kBudgetShareGoal = 0.25;
+constexpr double kFloorMultipleGoal = 1.5;
+constexpr double kStartUpGoalMilliseconds = 300.0;
+constexpr double kResidentGoalMegabytes = 200.0;
+const char* const kLevelNames[] = {"", "hair salon", "spa", "makeup studio", "wardrobe"};
 
 std::string cpuModel() {
     std::ifstream in("/proc/cpuinfo");
@@ -174,11 +180,81 @@ json startUp(const BenchResults& results, std::vector<json>& goals) {
     std::printf("\nStart-up, process start to the first frame headless: %s ms (%s)\n", milliseconds(ms).c_str(),
                 stagesText.c_str());
     std::printf("  texture cache %s MB, peak resident %s MB\n", fixed(textureMb, 2).c_str(), fixed(residentMb, 1).c_str());
-    goals.push_back({{"goal", "start-up to the first frame under 300 ms"}, {"measured", milliseconds(ms) + " ms"}, {"met", ms < 300}});
-    goals.push_back({{"goal", "peak resident memory under 200 MB (at the first frame)"},
-                     {"measured", fixed(residentMb, 1) + " MB"},
-                     {"met", residentMb < 200}});
-    return {{"ms", ms}, {"stages_ms", stages}, {"texture_cache_mb", textureMb}, {"peak_resident_mb", residentMb}};
+    goals.push_back({{"goal", "start-up to the first frame under 300 ms"}, {"measured", milliseconds(ms) + " ms"},
+                     {"met", ms < kStartUpGoalMilliseconds}});
+    json levels = json::array();
+    for (const BenchmarkRun* level : results.family("BM_LevelToFirstFrame")) {
+        if (level->milliseconds.empty()) continue;
+        const long long number = level->argument("level").value_or(0);
+        const char* name = number >= 1 && number <= 4 ? kLevelNames[number] : "level";
+        const double levelMs = level->medianMilliseconds();
+        const double levelTextureMb = level->medianCounter("texture_bytes").value_or(0) / 1e6;
+        const double levelResidentMb = level->medianCounter("peak_resident_bytes").value_or(0) / 1e6;
+        std::printf("  %-14s made to its first frame %7s ms, texture cache %6s MB, peak resident %6s MB\n", name,
+                    milliseconds(levelMs).c_str(), fixed(levelTextureMb, 2).c_str(), fixed(levelResidentMb, 1).c_str());
+        goals.push_back({{"goal", std::string(name) + " made to its first frame under 300 ms"},
+                         {"measured", milliseconds(levelMs) + " ms"},
+                         {"met", levelMs < kStartUpGoalMilliseconds}});
+        levels.push_back({{"level", number}, {"ms", levelMs}, {"texture_cache_mb", levelTextureMb},
+                          {"peak_resident_mb", levelResidentMb}});
+    }
+    return {{"ms", ms}, {"stages_ms", stages}, {"texture_cache_mb", textureMb}, {"peak_resident_mb", residentMb},
+            {"levels", levels}};
+}
+
+json levelFrames(const BenchResults& results, std::vector<json>& goals) {
+    const std::vector<const BenchmarkRun*> runs = results.family("BM_LevelFrame");
+    if (runs.empty()) return nullptr;
+    std::printf("\nLevel frames, scripted worst cases headless (means of a frame; budget %.1f ms; goals: each frame under\n"
+                "%.2f of the budget and under %.1fx its fill floor, the same pixels in plain quads)\n",
+                kFrameBudgetMilliseconds, kBudgetShareGoal, kFloorMultipleGoal);
+    std::printf("%-20s %8s %8s %8s %7s %8s %8s %8s %6s %6s %8s %7s %9s\n", "scenario", "update", "draw", "frame",
+                "budget", "p95", "floor", "x floor", "calls", "quads", "Mpixels", "tex MB", "peak MB");
+    json rows = json::array();
+    double peakMb = 0.0;
+    for (const BenchmarkRun* run : runs) {
+        if (run->milliseconds.empty()) continue;
+        const std::string scenario = bench::firstArgumentOf(run->name);
+        auto counter = [&](const char* name) { return run->medianCounter(name).value_or(0); };
+        const double frame = run->medianMilliseconds();
+        const double share = frame / kFrameBudgetMilliseconds;
+        const double overFloor = counter("frame_over_floor");
+        const double residentMb = counter("peak_resident_bytes") / 1e6;
+        peakMb = std::max(peakMb, residentMb);
+        std::printf("%-20s %8s %8s %8s %7s %8s %8s %7sx %6.0f %6.0f %8s %7s %9s\n", scenario.c_str(),
+                    fixed(counter("update_ms"), 2).c_str(), fixed(counter("draw_ms"), 2).c_str(), fixed(frame, 2).c_str(),
+                    fixed(share, 2).c_str(), fixed(counter("p95_frame_ms"), 2).c_str(), fixed(counter("floor_ms"), 2).c_str(),
+                    fixed(overFloor, 2).c_str(), counter("draw_calls"), counter("quads"),
+                    fixed(counter("pixels") / 1e6, 2).c_str(), fixed(counter("texture_bytes") / 1e6, 1).c_str(),
+                    fixed(residentMb, 1).c_str());
+        goals.push_back({{"goal", scenario + " frame under " + fixed(kBudgetShareGoal, 2) + " of the budget"},
+                         {"measured", fixed(share, 2) + " (" + fixed(frame, 2) + " ms)"},
+                         {"met", share < kBudgetShareGoal}});
+        goals.push_back({{"goal", scenario + " frame under " + fixed(kFloorMultipleGoal, 1) + "x its fill floor"},
+                         {"measured", fixed(overFloor, 2) + " x"},
+                         {"met", overFloor > 0.0 && overFloor < kFloorMultipleGoal}});
+        rows.push_back({{"scenario", scenario},
+                        {"update_ms", counter("update_ms")},
+                        {"draw_ms", counter("draw_ms")},
+                        {"frame_ms", frame},
+                        {"budget_share", share},
+                        {"p95_frame_ms", counter("p95_frame_ms")},
+                        {"floor_ms", counter("floor_ms")},
+                        {"frame_over_floor", overFloor},
+                        {"draw_calls", counter("draw_calls")},
+                        {"quads", counter("quads")},
+                        {"pixels", counter("pixels")},
+                        {"texture_cache_mb", counter("texture_bytes") / 1e6},
+                        {"resident_mb", counter("resident_bytes") / 1e6},
+                        {"peak_resident_mb", residentMb}});
+    }
+    std::printf("(update: the touches, scheduler and actions; draw: the scene visited and submitted and the device done;\n"
+                " budget: the frame's share of %.1f ms; peak MB: the process's high mark once the scenario ends, the\n"
+                " scenarios playing in turn in one game, so the last is the whole game's)\n", kFrameBudgetMilliseconds);
+    goals.push_back({{"goal", "the whole game under 200 MB resident (every scenario played in one run)"},
+                     {"measured", fixed(peakMb, 1) + " MB"},
+                     {"met", peakMb < kResidentGoalMegabytes}});
+    return rows;
 }
 
 // Every benchmark the tables above do not show, with its counters.
@@ -262,6 +338,7 @@ int main(int argc, char** argv) {
     document["machine"] = machine(results);
     document["sprite_frames"] = spriteTable(results, goals);
     document["start_up"] = startUp(results, goals);
+    document["level_frames"] = levelFrames(results, goals);
     document["other"] = otherRuns(results);
     printGoals(goals);
     document["goals"] = goals;

@@ -37,14 +37,13 @@ std::string withoutTimeSuffix(std::string name) {
 
 }  // namespace
 
-double median(std::vector<double> values) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
-}
-
 std::string familyOf(const std::string& name) { return name.substr(0, name.find('/')); }
+
+std::string firstArgumentOf(const std::string& name) {
+    const std::size_t start = name.find('/');
+    if (start == std::string::npos) return "";
+    return name.substr(start + 1, name.find('/', start + 1) - start - 1);
+}
 
 double BenchmarkRun::medianMilliseconds() const { return median(milliseconds); }
 

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench_statistics.h"
+
 namespace bench {
 
 // One benchmark run (a name with its arguments) over all rounds.
@@ -47,9 +49,10 @@ private:
     std::map<std::string, nlohmann::json> contexts_;
 };
 
-double median(std::vector<double> values);
-
 // The family of a run name: what comes before the first '/'.
 std::string familyOf(const std::string& name);
+// The first part after the family: "hair_salon_dryer" in
+// "BM_LevelFrame/hair_salon_dryer/iterations:180".
+std::string firstArgumentOf(const std::string& name);
 
 }  // namespace bench

@@ -24,6 +24,7 @@
 #include "platform/services.h"
 #include "platform/silent_audio_engine.h"
 #include "platform/view.h"
+#include "salon_hairdo.h"
 #include "scene/director.h"
 #include "scene/sprite.h"
 
@@ -87,18 +88,7 @@ public:
     bool restyleDue() const { return finger_ % kMovesBetweenRestyles == kMovesBetweenRestyles - 1; }
     void move() { events().dispatchTouch(tide::TouchPhase::Moved, kTouchId, at(++finger_)); }
 
-    // Back to the default hairdo: every strand shown at full width, no bubbles or drops.
-    void restyle() {
-        for (const HairSalon::HairLayer& layer : {salon_->frontLayer(), salon_->backLayer()}) {
-            for (tide::Sprite* strand : layer.strands) {
-                strand->stopAllActions();
-                strand->setVisible(true);
-                strand->setScaleX(1.0f);
-            }
-        }
-        salon_->removeAllBubblesAndDrops();
-        salon_->SetDefaultHait();
-    }
+    void restyle() { bench::restoreDefaultHairdo(*salon_); }
 
 private:
     static tide::EventDispatcher& events() { return tide::Director::getInstance()->getEventDispatcher(); }

@@ -4,10 +4,8 @@
 // director through the GL renderer on the headless context (Mesa llvmpipe), each frame waited
 // for with glFinish like the peers' (sdl_sprite_bench, sfml_sprite_bench).
 //
-// The fill floor: on the same context, a frame that fills as many pixels as a sprite frame
-// does, with plain quads each covering the whole target (the last one a band), alpha-blended,
-// in one draw call. It is what the device needs to touch those pixels at all, so a frame's
-// time over its floor is what the scene graph and the batching cost on top.
+// The fill floor (fill_floor.h): on the same context, a frame that fills as many pixels as a
+// sprite frame does.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "backends/egl_headless_context.h"
+#include "fill_floor.h"
 #include "platform/services.h"
 #include "platform/view.h"
 #include "scene/director.h"
@@ -69,31 +68,10 @@ BENCHMARK(BM_TideSpriteFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Whole-target quads, then one band, holding `pixels` pixels in all.
-std::vector<tide::Quad> floorQuads(int64_t pixels) {
-    constexpr auto width = static_cast<float>(bench::kTargetWidth);
-    constexpr auto height = static_cast<float>(bench::kTargetHeight);
-    constexpr int64_t perQuad = int64_t{bench::kTargetWidth} * bench::kTargetHeight;
-    const tide::Color4B color(255, 255, 255, 128);
-    auto band = [&](float top) {
-        return tide::Quad{{0, 0, 0, 1, color}, {width, 0, 1, 1, color}, {0, top, 0, 0, color}, {width, top, 1, 0, color}};
-    };
-    std::vector<tide::Quad> quads(static_cast<std::size_t>(pixels / perQuad), band(height));
-    if (const int64_t rows = (pixels % perQuad) / bench::kTargetWidth; rows > 0) {
-        quads.push_back(band(static_cast<float>(rows)));
-    }
-    return quads;
-}
-
 void BM_FillFloor(benchmark::State& state) {
-    const std::vector<tide::Quad> quads = floorQuads(state.range(0));
+    const bench::FillFloor floor(state.range(0), bench::kTargetWidth, bench::kTargetHeight);
     gl().setDesignSize({bench::kTargetWidth, bench::kTargetHeight});
-    for (auto _ : state) {
-        gl().beginFrame();
-        gl().drawQuads(0, tide::BlendFunc::ALPHA, tide::ColorMask::ALL, quads.data(), quads.size());
-        gl().endFrame();
-        gl().finish();
-    }
+    for (auto _ : state) floor.drawFrame(gl());
     state.counters["draw_calls"] = static_cast<double>(gl().lastFrameStats().drawCalls);
     state.counters["pixels"] = static_cast<double>(state.range(0));
 }

@@ -260,6 +260,8 @@ void GlRenderer::bind(const Binding& binding) {
     glBindFramebuffer(GL_FRAMEBUFFER, binding.framebuffer);
     glViewport(0, 0, binding.width, binding.height);
     current_ = binding;
+    const double area = static_cast<double>(binding.points.width) * binding.points.height;
+    if (area > 0.0) batch_.setPixelsPerSquareUnit(static_cast<double>(binding.width) * binding.height / area);
 }
 
 void GlRenderer::beginFrame() {

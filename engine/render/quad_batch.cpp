@@ -23,7 +23,9 @@ void QuadBatch::add(const BatchState& state, const Quad* quads, std::size_t coun
         mask_ = state.mask;
     }
     for (const Quad* quad = quads; quad != quads + count; ++quad) {
-        const bool large = quadArea(*quad) > kMaxSharedQuadArea;
+        const float area = quadArea(*quad);
+        const bool large = area > kMaxSharedQuadArea;
+        current_.pixels += area * pixelsPerSquareUnit_;
         if (pending_.size() == kMaxQuads || !fits(state.texture, large)) flush();
         const uint8_t slot = slotFor(state.texture);
         hasLargeQuad_ = hasLargeQuad_ || large;

@@ -57,6 +57,10 @@ public:
     // (1 to kMaxTextures). Takes effect from the next batch.
     void setTextureLimit(std::size_t textures);
 
+    // Pixels of the current target to a square unit of its space, for the frame's count of
+    // pixels (1 until set).
+    void setPixelsPerSquareUnit(double pixels) { pixelsPerSquareUnit_ = pixels; }
+
     void add(const BatchState& state, const Quad* quads, std::size_t count);
     // Submits the pending batch, if any.
     void flush();
@@ -86,6 +90,7 @@ private:
     std::size_t textureCount_ = 0;
     std::size_t textureLimit_ = kMaxTextures;
     bool hasLargeQuad_ = false;
+    double pixelsPerSquareUnit_ = 1.0;
     std::vector<Quad> pending_;
     std::vector<uint8_t> slots_;
     RenderStats current_;

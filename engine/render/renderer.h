@@ -79,6 +79,9 @@ using RenderTargetId = uint32_t;  // 0 = the window (or the headless frame)
 struct RenderStats {
     std::size_t drawCalls = 0;
     std::size_t quads = 0;
+    // The area the quads cover in pixels of their targets, overlaps counted each time: what
+    // the device has to fill.
+    double pixels = 0.0;
 };
 
 class Renderer {

@@ -1,5 +1,7 @@
 #include "scene/director.h"
 
+#include <chrono>
+
 #include "base/frame_time.h"
 #include "base/log.h"
 #include "platform/services.h"
@@ -63,8 +65,17 @@ void Director::enterNextScene() {
 
 // --- the loop ------------------------------------------------------------------------------
 
+namespace {
+
+double secondsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+}  // namespace
+
 void Director::mainLoop(float dt) {
     if (ended_) return;
+    const auto started = std::chrono::steady_clock::now();
     inMainLoop_ = true;
     deltaTime_ = dt;
     ++totalFrames_;
@@ -74,8 +85,12 @@ void Director::mainLoop(float dt) {
         actionManager_.update(dt);
     }
     if (next_) enterNextScene();
+    const auto drawStarted = std::chrono::steady_clock::now();
     drawScene();
+    const auto drawn = std::chrono::steady_clock::now();
     AutoreleasePool::shared().drain();
+    const auto done = std::chrono::steady_clock::now();
+    lastFrameTimes_ = {secondsBetween(started, drawStarted) + secondsBetween(drawn, done), secondsBetween(drawStarted, drawn)};
     if (displayStats_) logStats();
     inMainLoop_ = false;
     if (endRequested_) {
@@ -192,6 +207,7 @@ void Director::purge() {
     ended_ = false;
     deltaTime_ = 0.0f;
     totalFrames_ = 0;
+    lastFrameTimes_ = {};
     totalTime_ = 0.0;
     statsTime_ = 0.0;
     statsFrames_ = 0;

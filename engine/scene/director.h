@@ -33,6 +33,14 @@ class View;
 enum class ResolutionPolicy { EXACT_FIT };
 enum class Projection { ORTHOGRAPHIC_2D };
 
+// Where the time of a frame went, in seconds of the steady clock: the update (scheduler,
+// actions, scene change, autorelease pool) and the drawing (visiting the scene and submitting
+// it; the device may still be drawing when it ends).
+struct FrameTimes {
+    double updateSeconds = 0.0;
+    double drawSeconds = 0.0;
+};
+
 class Director {
 public:
     // The fixed step of stepFrames.
@@ -66,6 +74,8 @@ public:
     uint64_t getTotalFrames() const { return totalFrames_; }
     // Simulated time: the sum of every frame's dt.
     double getTotalTime() const { return totalTime_; }
+    // The last completed frame's.
+    FrameTimes getLastFrameTimes() const { return lastFrameTimes_; }
 
     // With statistics on, a line with the frame rate, draw calls and quads is logged once a
     // second of simulated time.
@@ -136,6 +146,7 @@ private:
     double totalTime_ = 0.0;
     double statsTime_ = 0.0;
     uint64_t statsFrames_ = 0;
+    FrameTimes lastFrameTimes_;
 };
 
 // Gives `node` the window's size, a centred anchor and its origin on its position: the

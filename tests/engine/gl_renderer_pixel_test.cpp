@@ -335,6 +335,24 @@ TEST_F(GlRendererPixels, DeletingATextureStillDrawsTheQuadsAlreadyGivenIt) {
     EXPECT_TRUE(pixelNear(readFrame().at(32, 32), {0, 255, 0, 255}, 0));
 }
 
+TEST_F(GlRendererPixels, FrameCountsThePixelsItsQuadsCoverInEachTargetsOwnPixels) {
+    // The frame is 64 x 64 pixels showing 64 x 64 points; the target 32 x 16 pixels showing
+    // 16 x 8 points, four pixels a square point.
+    RenderTargetId target = gl().createRenderTarget(32, 16);
+    gl().beginFrame();
+    const Color4B white(255, 255, 255, 255);
+    Quad square = quadFor(Rect(0, 0, 10, 10), AffineTransform::identity(), white);
+    Quad turned = quadFor(Rect(0, 0, 10, 10), AffineTransform::rotationClockwise(30.0f), white);
+    gl().drawQuads(0, BlendFunc::ALPHA, ColorMask::ALL, &square, 1);
+    gl().drawQuads(0, BlendFunc::ALPHA, ColorMask::ALL, &turned, 1);
+    gl().pushTarget(target, Size(16, 8));
+    Quad inTarget = quadFor(Rect(0, 0, 4, 4), AffineTransform::identity(), white);
+    gl().drawQuads(0, BlendFunc::ALPHA, ColorMask::ALL, &inTarget, 1);
+    gl().popTarget();
+    gl().endFrame();
+    EXPECT_NEAR(gl().lastFrameStats().pixels, 100.0 + 100.0 + 64.0, 1e-3);
+}
+
 TEST_F(GlRendererPixels, RefusesSizesItCannotHold) {
     EXPECT_EQ(gl().createTexture(0, 4, nullptr), 0u);
     EXPECT_EQ(gl().createTexture(1 << 20, 4, nullptr), 0u);
