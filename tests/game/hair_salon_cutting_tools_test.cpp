@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "HairSalonParts.h"
@@ -97,7 +98,8 @@ TEST_P(ShortStrands, AreLeftAloneStubbedOrTakenAway) {
 INSTANTIATE_TEST_SUITE_P(Tools, ShortStrands,
                          ::testing::Values(ShortCase{"scissor", &HairSalon::SccisorMethod, 1.0f, 0.2f, true, false},
                                            ShortCase{"trimmer", &HairSalon::TrimmerMethod, 0.04f, 0.04f, true, true},
-                                           ShortCase{"razor", &HairSalon::RazorMethod, 1.0f, 0.2f, false, true}));
+                                           ShortCase{"razor", &HairSalon::RazorMethod, 1.0f, 0.2f, false, true}),
+                         [](const ::testing::TestParamInfo<ShortCase>& info) { return std::string(info.param.tool); });
 
 TEST_F(CuttingTools, TrimmerAndRazorCutLongStrandsToTheFinger) {
     salon->TrimmerMethod({300, 400});

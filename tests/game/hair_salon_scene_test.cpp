@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "GameGlobals.h"
 #include "HairSalonDefaultStyle.h"
@@ -145,7 +146,10 @@ INSTANTIATE_TEST_SUITE_P(Files, LayoutCounts,
                          ::testing::Values(CountCase{320, 242, 300, 242, "320 front strands"},
                                            CountCase{242, 301, 242, 300, "301 back strands"},
                                            CountCase{200, 242, 200, 242, "200 front strands"},
-                                           CountCase{242, 100, 242, 100, "100 back strands"}));
+                                           CountCase{242, 100, 242, 100, "100 back strands"}),
+                         [](const ::testing::TestParamInfo<CountCase>& info) {
+                             return std::to_string(info.param.front) + "Front" + std::to_string(info.param.back) + "Back";
+                         });
 
 }  // namespace
 }  // namespace game_test
