@@ -1,5 +1,7 @@
 #include "HairSalon.h"
 
+#include <algorithm>
+
 #include "GameGlobals.h"
 #include "HairSalonParts.h"
 #include "HairSalonViewConfig.h"
@@ -30,8 +32,10 @@ constexpr float kExpressionSeconds = 3.0f;
 constexpr float kHintSeconds = 6.0f;
 constexpr std::size_t kBatchCapacity = 500;
 
-// Front strands arrive in the shade her hair has before the salon's default hairdo dyes it.
+// Front strands arrive in the shade her hair has before the salon's default hairdo dyes it,
+// and the hairdo gives them this colour.
 constexpr tide::Color3B kUndyedHair{236, 188, 147};
+constexpr tide::Color3B kGolden{255, 208, 26};
 // Where the first pass of the dryer blows from, turning every strand away from it and laying
 // the front strands over each other by their distance to it.
 constexpr tide::Vec2 kFirstDryerPoint{283.0f, 1003.0f};
@@ -69,6 +73,18 @@ tide::ParticleSystemQuad* addParkedParticles(tide::Node* parent, const char* fil
     particles->setPosition(kOffScreen);
     parent->addChild(particles, z);
     return particles;
+}
+
+// Gives the first `styled` strands of the layer (as far as it has them) the rotation, length and
+// style of their rows.
+void applyDefaultStyle(const HairSalon::HairLayer& layer, int styled, DefaultStrand (*row)(int)) {
+    int count = std::min(styled, static_cast<int>(layer.strands.size()));
+    for (int i = 0; i < count; ++i) {
+        DefaultStrand strand = row(i);
+        layer.strands[static_cast<std::size_t>(i)]->setRotation(strand.rotation);
+        layer.strands[static_cast<std::size_t>(i)]->setScaleY(strand.length * PY());
+        layer.styles[static_cast<std::size_t>(i)] = strand.style;
+    }
 }
 
 // The number of strands of one layer the level takes from its layout file: what the file
@@ -285,6 +301,20 @@ void HairSalon::SetPreviousRotation() {
     for (const HairLayer& layer : {frontLayer(), backLayer()}) {
         for (std::size_t i = 0; i < layer.strands.size(); ++i) layer.prevRotations[i] = layer.strands[i]->getRotation();
     }
+}
+
+void HairSalon::SetDefaultHait() {
+    HairLayer front = frontLayer();
+    HairLayer back = backLayer();
+    applyDefaultStyle(front, kStyledFrontStrands, defaultFrontStrand);
+    applyDefaultStyle(back, kStyledBackStrands, defaultBackStrand);
+    for (const HairLayer& layer : {front, back}) {
+        for (std::size_t i = 0; i < layer.strands.size(); ++i) {
+            layer.strands[i]->setColor(kGolden);
+            if (tide::SpriteFrame* image = strandFrame(layer.styles[i])) layer.strands[i]->setSpriteFrame(image);
+        }
+    }
+    SetPreviousRotation();
 }
 
 tide::SpriteFrame* HairSalon::strandFrame(int style) const {

@@ -29,6 +29,7 @@
 #include <optional>
 #include <span>
 
+#include "HairSalonDefaultStyle.h"
 #include "PanelLevel.h"
 #include "base/ref.h"
 #include "platform/audio_engine.h"
@@ -51,8 +52,8 @@ public:
     static constexpr int kStrandRoom = 300;
     // The default hairdo styles these strands (indices from 0); a layout file should list at
     // least as many.
-    static constexpr int kStyledFrontStrands = 242;
-    static constexpr int kStyledBackStrands = 229;
+    static constexpr int kStyledFrontStrands = hair_salon::kStyledFrontStrands;
+    static constexpr int kStyledBackStrands = hair_salon::kStyledBackStrands;
 
     static constexpr int kToolCount = 12;
     static constexpr int kBottleCount = 6;
@@ -60,9 +61,9 @@ public:
     static constexpr int kLastPage = 5;
 
     // Strand styles.
-    static constexpr int kStraight = 1;
-    static constexpr int kCurly = 2;
-    static constexpr int kSoftCurly = 3;
+    static constexpr int kStraight = hair_salon::kStraight;
+    static constexpr int kCurly = hair_salon::kCurly;
+    static constexpr int kSoftCurly = hair_salon::kSoftCurly;
 
     static HairSalon* create() { return tide::createInitialized<HairSalon>(); }
     static tide::Scene* scene() { return screenScene<HairSalon>(); }

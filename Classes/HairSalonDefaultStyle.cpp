@@ -2,20 +2,9 @@
 
 #include <span>
 
-#include "HairSalon.h"
-#include "ScreenMetrics.h"
-#include "base/log.h"
-#include "scene/sprite.h"
-
 namespace hair_salon {
 
 namespace {
-
-constexpr int kStraight = HairSalon::kStraight;
-constexpr int kCurly = HairSalon::kCurly;
-
-// The colour of her hair when she arrives.
-constexpr tide::Color3B kGolden{255, 208, 26};
 
 // Nearly straight down: how the fringe and the long front strands hang.
 constexpr float kHanging = 178.977f;
@@ -85,16 +74,6 @@ DefaultStrand rowOf(std::span<const Run> runs, int i) {
     return {};
 }
 
-void style(const HairSalon::HairLayer& layer, int styled, DefaultStrand (*row)(int)) {
-    int count = std::min(styled, static_cast<int>(layer.strands.size()));
-    for (int i = 0; i < count; ++i) {
-        DefaultStrand strand = row(i);
-        layer.strands[static_cast<std::size_t>(i)]->setRotation(strand.rotation);
-        layer.strands[static_cast<std::size_t>(i)]->setScaleY(strand.length * PY());
-        layer.styles[static_cast<std::size_t>(i)] = strand.style;
-    }
-}
-
 }  // namespace
 
 DefaultStrand defaultFrontStrand(int i) { return rowOf(kFront, i); }
@@ -102,18 +81,3 @@ DefaultStrand defaultFrontStrand(int i) { return rowOf(kFront, i); }
 DefaultStrand defaultBackStrand(int i) { return rowOf(kBack, i); }
 
 }  // namespace hair_salon
-
-void HairSalon::SetDefaultHait() {
-    using namespace hair_salon;
-    HairLayer front = frontLayer();
-    HairLayer back = backLayer();
-    style(front, kStyledFrontStrands, defaultFrontStrand);
-    style(back, kStyledBackStrands, defaultBackStrand);
-    for (const HairLayer& layer : {front, back}) {
-        for (std::size_t i = 0; i < layer.strands.size(); ++i) {
-            layer.strands[i]->setColor(kGolden);
-            if (tide::SpriteFrame* image = strandFrame(layer.styles[i])) layer.strands[i]->setSpriteFrame(image);
-        }
-    }
-    SetPreviousRotation();
-}

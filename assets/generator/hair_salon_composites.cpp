@@ -21,17 +21,37 @@ constexpr Color kBottles[6] = {Color::hex(0x87cefa), Color::hex(0xb8866f), Color
                                Color::hex(0xda70d6), Color::hex(0x1a9fca), Color::hex(0x0644b9)};
 
 struct Hairdo {
-  const char* texture = "HV_Straight_Hair_1.png";
+  const char* texture = nullptr;  // every strand in this image, rather than its own style's
   Color tint = kDefaultTint;
   double longest = 1;           // a cut all round: no strand longer than this
   double shavedAbove = 1e9;     // front strands rooted higher than this are razored off
 };
 
-Sprite strand(const Hairdo& hairdo, Point root, double anchorY, StrandLook look) {
-  Sprite piece{hairdo.texture, root.x, root.y};
-  piece.anchorY = anchorY;
+const char* strandImage(int style) {
+  switch (style) {
+    case hair_salon::kCurly: return "HV_Curl_Hair_1.png";
+    case hair_salon::kSoftCurly: return "HV_Soft_Curl_Hair_1.png";
+    default: return "HV_Straight_Hair_1.png";
+  }
+}
+
+// Strand i of a layer as the salon first shows it: its row of the default hairdo or, past the
+// table's rows, straight and full length, turned away from where the dryer's first pass blows.
+hair_salon::DefaultStrand defaultStrand(bool front, int i, Point root) {
+  int styled = front ? hair_salon::kStyledFrontStrands : hair_salon::kStyledBackStrands;
+  if (i < styled) {
+    return front ? hair_salon::defaultFrontStrand(i) : hair_salon::defaultBackStrand(i);
+  }
+  double away = std::atan2(1003 - root.y, 283 - root.x) * 180 / M_PI;
+  return {static_cast<float>(270 - away), 1.0f, hair_salon::kStraight};
+}
+
+Sprite strand(const Hairdo& hairdo, bool front, int i, Point root) {
+  hair_salon::DefaultStrand look = defaultStrand(front, i, root);
+  Sprite piece{hairdo.texture ? hairdo.texture : strandImage(look.style), root.x, root.y};
+  piece.anchorY = front ? 0.03 : 0.04;
   piece.rotation = look.rotation;
-  piece.scaleY = std::min(look.length, hairdo.longest);
+  piece.scaleY = std::min<double>(look.length, hairdo.longest);
   piece.tint = hairdo.tint;
   return piece;
 }
@@ -41,9 +61,9 @@ Sprite strand(const Hairdo& hairdo, Point root, double anchorY, StrandLook look)
 void drawCharacter(CompositePicture& picture, const Hairdo& hairdo,
                    const char* brows = "HV_Eyebrow_Normal.png",
                    const char* lips = "HV_Lips_Normal.png", bool eyesClosed = false) {
-  for (Point stored : storedBackRoots()) {
-    Point root = placedBackRoot(stored);
-    picture.draw(strand(hairdo, root, 0.04, defaultLookOfBack(root)));
+  std::vector<Point> back = storedBackRoots();
+  for (std::size_t i = 0; i < back.size(); ++i) {
+    picture.draw(strand(hairdo, false, static_cast<int>(i), placedBackRoot(back[i])));
   }
   for (const SalonPart& part : salonParts()) {
     std::string image = part.image;
@@ -60,12 +80,13 @@ void drawCharacter(CompositePicture& picture, const Hairdo& hairdo,
     int z;
   };
   std::vector<Front> front;
-  for (Point stored : storedFrontRoots()) {
-    Point root = placedFrontRoot(stored);
+  std::vector<Point> stored = storedFrontRoots();
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    Point root = placedFrontRoot(stored[i]);
     if (root.y > hairdo.shavedAbove) continue;
     double d = std::hypot(root.x - 283, root.y - 1003);
     int z = 1800 - d >= 1 ? static_cast<int>(1800 - d) : 2;
-    front.push_back({strand(hairdo, root, 0.03, defaultLookOfFront(root)), z});
+    front.push_back({strand(hairdo, true, static_cast<int>(i), root), z});
   }
   std::stable_sort(front.begin(), front.end(),
                    [](const Front& a, const Front& b) { return a.z < b.z; });

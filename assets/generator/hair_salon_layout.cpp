@@ -40,7 +40,8 @@ double headEdge(double hy) {
     double k = (hy - kCrownCentreY) / kCrownRadiusY;
     return kCrownRadiusX * std::sqrt(std::max(0.0, 1 - k * k));
   }
-  return kCrownRadiusX + (1 - kCrownRadiusX) * std::min(1.0, (hy - kCrownCentreY) / (kWidestY - kCrownCentreY));
+  double down = std::min(1.0, (hy - kCrownCentreY) / (kWidestY - kCrownCentreY));
+  return kCrownRadiusX + (1 - kCrownRadiusX) * down;
 }
 
 // A patch of her head (head units, y down) where one part of the hairdo grows.
@@ -55,7 +56,8 @@ enum class Listed { TopFirst, BottomFirst };
 // `count` roots of a part, spread evenly over the patch: one row of height per root, in the
 // order listed, each at its own place across (a golden-ratio walk, so neighbours in the list
 // are far apart across and the patch fills evenly), with a little seeded jitter.
-std::vector<Point> rootsOver(const char* seed, int count, Patch patch, Listed listed = Listed::TopFirst) {
+std::vector<Point> rootsOver(const char* seed, int count, Patch patch,
+                             Listed listed = Listed::TopFirst) {
   Rng rng{std::string_view(seed)};
   std::vector<Point> roots;
   double across = rng.unit();
@@ -86,10 +88,10 @@ std::vector<Point> alongEdge(const char* seed, int count, double side, double to
 // The roots of a fringe: a part whose strands hang straight down and all end on one line above
 // her brows, so a longer strand grows from higher up. The table's lengths go evenly from
 // `firstLength` to `lastLength` down the part, so the roots' heights do too.
-std::vector<Point> fringe(const char* seed, int count, double left, double right, double firstLength,
-                          double lastLength) {
-  return rootsOver(seed, count,
-                   {left, right, kFringeTipY - firstLength * kStrandReach, kFringeTipY - lastLength * kStrandReach});
+std::vector<Point> fringe(const char* seed, int count, double left, double right,
+                          double firstLength, double lastLength) {
+  return rootsOver(seed, count, {left, right, kFringeTipY - firstLength * kStrandReach,
+                                 kFringeTipY - lastLength * kStrandReach});
 }
 
 std::vector<Point> joined(std::initializer_list<std::vector<Point>> parts) {
@@ -133,13 +135,6 @@ void writeSet(PlistWriter& out, const char* name, const std::vector<Point>& root
   }
   out.endDict();
   out.endDict();
-}
-
-// The vertical scale that makes a strand hanging at `rotation` from `root` (head units) end at
-// the height `tipY`.
-double lengthTo(Point root, double rotation, double tipY) {
-  double drop = std::max(0.08, (tipY - root.y) / -std::cos(rotation * M_PI / 180));
-  return std::min(1.0, drop * kSalonHead.u / (kStrandHeight * (1 - kStrandRoot)));
 }
 
 }  // namespace
@@ -238,23 +233,8 @@ std::vector<Point> backHairRoots() {
       rootsOver("long curls across left", 2, {-0.86, -0.8, -0.2, 0.15}),
       // the strands past the hairdo's table keep the fall the dryer's first blow gives them,
       // down her back
-      rootsOver("unstyled", kBackStrands - kStyledBackStrands, {0.45, 0.75, 0.36, 0.7}),
+      rootsOver("unstyled", kBackStrands - hair_salon::kStyledBackStrands, {0.45, 0.75, 0.36, 0.7}),
   });
-}
-
-StrandLook defaultLookOfFront(Point root) {
-  Point p = headUnits(root);
-  double rotation = 180 - 14 * p.x;
-  // a fringe over the forehead that stops above the brows, a bob to below the chin at the sides
-  double side = std::abs(p.x);
-  double fringe = -0.32, bob = 1.35;
-  double t = std::clamp((side - 0.6) / 0.22, 0.0, 1.0);
-  return {rotation, lengthTo(p, rotation, fringe + (bob - fringe) * t)};
-}
-
-StrandLook defaultLookOfBack(Point root) {
-  Point p = headUnits(root);
-  return {180 - 18 * p.x, 1};
 }
 
 std::vector<Point> storedFrontRoots() {

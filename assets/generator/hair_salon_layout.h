@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "HairSalonDefaultStyle.h"
 #include "mermaid.h"
 #include "stage.h"
 
@@ -35,7 +36,8 @@ inline constexpr double kStrandRoot = 0.035;
 // lock reaches this far from its root, in head units. The image is short enough that a full
 // lock lying across her head stays on it, and one hanging from her temple ends at her shoulders.
 inline constexpr double kStrandTipInset = 4;
-inline constexpr double kStrandReach = (kStrandHeight * (1 - kStrandRoot) - kStrandTipInset) / kSalonHead.u;
+inline constexpr double kStrandReach =
+    (kStrandHeight * (1 - kStrandRoot) - kStrandTipInset) / kSalonHead.u;
 // Where her fringe ends, just above her brows (head units, y down).
 inline constexpr double kFringeTipY = -0.4;
 
@@ -63,22 +65,13 @@ const std::vector<SalonTool>& salonTools();
 
 // The strand roots where the strands must appear on the screen (y up), front and back. The file
 // lists them part by part of the salon's default hairdo, in the order of the game's
-// default-style table (Classes/HairSalonDefaultStyle.cpp), which styles the first 242 front and
+// default-style table (Classes/HairSalonDefaultStyle.h), which styles the first 242 front and
 // 229 back strands; the salon takes at least 242 of each. The front roots cover her crown and
 // her temples, the back roots the back of her head, hidden behind it.
-inline constexpr int kFrontStrands = 242;
+inline constexpr int kFrontStrands = hair_salon::kStyledFrontStrands;
 inline constexpr int kBackStrands = 242;
-inline constexpr int kStyledBackStrands = 229;
 std::vector<Point> frontHairRoots();
 std::vector<Point> backHairRoots();
-
-// How a strand hangs in the salon's review picture of her default hairdo: a fringe and a bob.
-struct StrandLook {
-  double rotation;  // degrees, clockwise, 0 pointing up from the root
-  double length;    // the vertical scale, 1 for a full-length strand
-};
-StrandLook defaultLookOfFront(Point root);
-StrandLook defaultLookOfBack(Point root);
 
 // The roots as the layout file stores them: the salon moves the stored roots for the tall
 // screen before it draws them, so they are written where those moves take them back onto the
