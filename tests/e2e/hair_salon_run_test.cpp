@@ -113,7 +113,8 @@ int pixelsIn(const tide::Image& frame, Box box, Is is) {
     int found = 0;
     for (int y = box.y0; y < box.y1; ++y) {
         for (int x = box.x0; x < box.x1; ++x) {
-            const uint8_t* p = &frame.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) + x) * 4];
+            std::size_t pixel = static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) + x;
+            const uint8_t* p = &frame.rgba[pixel * 4];
             found += is(p[0], p[1], p[2]);
         }
     }
@@ -152,7 +153,9 @@ protected:
     // and stops the moment that finger lifts.
     void expectToolSoundsLastAsLongAsTheirDrags() const {
         std::map<int, double> stops;
-        for (const json& stop : eventsNamed(events, "effect-stop")) stops.emplace(stop["id"].get<int>(), stop["t"].get<double>());
+        for (const json& stop : eventsNamed(events, "effect-stop")) {
+            stops.emplace(stop["id"].get<int>(), stop["t"].get<double>());
+        }
         std::vector<double> lifts;
         for (const json& touch : eventsNamed(events, "touch")) {
             if (touch["phase"] == "up") lifts.push_back(touch["t"].get<double>());
