@@ -39,8 +39,8 @@ constexpr Run kFront[] = {
     {89, 112, -157.0f, -171.0f, 1.0f, 1.0f, kStraight},               // long down her right side
     {113, 136, 160.0f, 176.0f, 1.0f, 1.0f, kStraight},                // long down her left side
     {137, 217, kHanging, kHanging, 0.45f, 0.12f, kStraight},           // the fringe
-    {218, 226, -135.0f, -150.0f, 0.45f, 0.35f, kStraight},            // parted on top of her crown
-    {227, 235, 150.0f, 135.0f, 0.35f, 0.45f, kStraight},
+    {218, 226, -115.0f, -150.0f, 0.48f, 0.35f, kStraight},            // parted on top of her crown
+    {227, 235, 150.0f, 115.0f, 0.35f, 0.48f, kStraight},
     {236, 241, -165.0f, -165.0f, kStub, kStub, kStraight},
 };
 

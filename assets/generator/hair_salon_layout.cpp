@@ -49,21 +49,17 @@ struct Patch {
   double left, right, top, bottom;
 };
 
-// The order a part lists its roots in, which is the order the default-style table gives its
-// rows: rotation and length go evenly from the part's first row to its last.
-enum class Listed { TopFirst, BottomFirst };
-
-// `count` roots of a part, spread evenly over the patch: one row of height per root, in the
-// order listed, each at its own place across (a golden-ratio walk, so neighbours in the list
-// are far apart across and the patch fills evenly), with a little seeded jitter.
-std::vector<Point> rootsOver(const char* seed, int count, Patch patch,
-                             Listed listed = Listed::TopFirst) {
+// `count` roots of a part, spread evenly over the patch: one row of height per root, from its
+// top to its bottom (which may lie above it, to list the roots upwards), each at its own place
+// across (a golden-ratio walk, so neighbours in the list are far apart across and the patch
+// fills evenly), with a little seeded jitter. The list is in the order of the default-style
+// table's rows, whose rotation and length go evenly from a part's first row to its last.
+std::vector<Point> rootsOver(const char* seed, int count, Patch patch) {
   Rng rng{std::string_view(seed)};
   std::vector<Point> roots;
   double across = rng.unit();
   for (int i = 0; i < count; ++i) {
     double t = (i + 0.5) / count;
-    if (listed == Listed::BottomFirst) t = 1 - t;
     across = std::fmod(across + 0.6180339887, 1.0);
     double hy = patch.top + (patch.bottom - patch.top) * t + rng.range(-0.01, 0.01);
     double hx = patch.left + (patch.right - patch.left) * across;
@@ -81,6 +77,20 @@ std::vector<Point> alongEdge(const char* seed, int count, double side, double to
     Point p = headUnits(root);
     double hx = headEdge(p.y) - inset - depth * p.x;
     root = headPointUp(side * hx, p.y);
+  }
+  return roots;
+}
+
+// A part along the top of her crown on one side (as in alongEdge), from `from` to `to` out from
+// the middle, `inset` to `inset` + `depth` below the crown's outline: hair parted in the middle.
+std::vector<Point> belowCrown(const char* seed, int count, double side, double from, double to,
+                              double inset, double depth) {
+  std::vector<Point> roots = rootsOver(seed, count, {0, 1, from, to});
+  for (Point& root : roots) {
+    Point p = headUnits(root);
+    double k = std::min(1.0, p.y / kCrownRadiusX);
+    double top = kCrownCentreY - kCrownRadiusY * std::sqrt(1 - k * k);
+    root = headPointUp(side * p.y, top + inset + depth * p.x);
   }
   return roots;
 }
@@ -200,9 +210,10 @@ std::vector<Point> frontHairRoots() {
       // 137-217: the fringe, longest first
       fringe("fringe", 81, -0.58, 0.58, 0.45, 0.12),
       // 218-226 and 227-235: the top of her crown, parted in the middle and laid down to her
-      // right and her left over the fringe's roots, the higher ones lying flatter
-      rootsOver("parted right", 9, {-0.45, -0.02, -1.34, -1.05}),
-      rootsOver("parted left", 9, {0.02, 0.45, -1.34, -1.05}, Listed::BottomFirst),
+      // right and her left over the fringe's roots, from the parting out; nearer the parting,
+      // where the crown is flatter, they lie flatter
+      belowCrown("parted right", 9, -1, 0.03, 0.5, 0.05, 0.05),
+      belowCrown("parted left", 9, 1, 0.5, 0.03, 0.05, 0.05),
       // 236-241: stubs under the fringe
       rootsOver("stubs under the crown", 6, {-0.3, 0.3, -1.1, -0.95}),
   });
