@@ -43,6 +43,12 @@ struct BlendFunc {
     uint32_t src = blend::SRC_ALPHA;
     uint32_t dst = blend::ONE_MINUS_SRC_ALPHA;
     constexpr bool operator==(const BlendFunc&) const = default;
+    // Whether a fully transparent source pixel leaves the target as it was, whatever its
+    // colour channels hold (with the alpha rule below): then the clear parts of an image
+    // need not be drawn at all.
+    constexpr bool keepsTargetUnderClearSource() const {
+        return (src == blend::SRC_ALPHA || src == blend::ZERO) && (dst == blend::ONE || dst == blend::ONE_MINUS_SRC_ALPHA);
+    }
 
     static const BlendFunc ALPHA;     // normal straight-alpha "over"
     static const BlendFunc ADDITIVE;  // SRC_ALPHA, ONE

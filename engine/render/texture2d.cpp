@@ -1,11 +1,23 @@
 #include "render/texture2d.h"
 
 #include "platform/services.h"
+#include "render/visible_bounds.h"
 
 namespace tide {
 
-Texture2D::Texture2D(TextureId id, int width, int height, bool flippedVertically, Ownership ownership)
-    : id_(id), width_(width), height_(height), flippedVertically_(flippedVertically), ownership_(ownership) {}
+namespace {
+
+Rect whole(int width, int height) { return {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}; }
+
+}  // namespace
+
+Texture2D::Texture2D(TextureId id, int width, int height, bool flippedVertically, Ownership ownership, Rect visibleRect)
+    : id_(id),
+      width_(width),
+      height_(height),
+      flippedVertically_(flippedVertically),
+      ownership_(ownership),
+      visibleRect_(visibleRect) {}
 
 Texture2D::~Texture2D() {
     if (id_ != 0 && ownership_ == Ownership::OwnedByTexture) renderer().deleteTexture(id_);
@@ -17,16 +29,18 @@ Texture2D* Texture2D::createWithImage(const Image& image) {
     if (expected == 0 || image.rgba.size() != expected) return createEmpty();
     TextureId id = renderer().createTexture(image.width, image.height, image.rgba.data());
     if (id == 0) return createEmpty();
-    return autoreleased(new Texture2D(id, image.width, image.height, false, Ownership::OwnedByTexture));
+    return autoreleased(
+        new Texture2D(id, image.width, image.height, false, Ownership::OwnedByTexture, visibleBounds(image)));
 }
 
 Texture2D* Texture2D::createWithRendererTexture(TextureId id, int widthPixels, int heightPixels,
                                                 bool flippedVertically, Ownership ownership) {
-    return autoreleased(new Texture2D(id, widthPixels, heightPixels, flippedVertically, ownership));
+    return autoreleased(new Texture2D(id, widthPixels, heightPixels, flippedVertically, ownership,
+                                      whole(widthPixels, heightPixels)));
 }
 
 Texture2D* Texture2D::createEmpty() {
-    return autoreleased(new Texture2D(0, 0, 0, false, Ownership::OwnedByTexture));
+    return autoreleased(new Texture2D(0, 0, 0, false, Ownership::OwnedByTexture, whole(0, 0)));
 }
 
 }  // namespace tide

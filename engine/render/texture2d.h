@@ -32,9 +32,13 @@ public:
     Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
     bool isFlippedVertically() const { return flippedVertically_; }
     bool isEmpty() const { return id_ == 0; }
+    // The part of the image that can show anything (visible_bounds.h), in pixels from its
+    // top-left corner: of an uploaded image, what its pixels show; of a render target's
+    // texture, whose pixels change, all of it.
+    const Rect& getVisibleRect() const { return visibleRect_; }
 
 private:
-    Texture2D(TextureId id, int width, int height, bool flippedVertically, Ownership ownership);
+    Texture2D(TextureId id, int width, int height, bool flippedVertically, Ownership ownership, Rect visibleRect);
     ~Texture2D() override;
 
     TextureId id_;
@@ -42,6 +46,7 @@ private:
     int height_;
     bool flippedVertically_;
     Ownership ownership_;
+    Rect visibleRect_;
 };
 
 }  // namespace tide

@@ -59,6 +59,8 @@ void Director::enterNextScene() {
         old->onExit();
         old->cleanup();
     }
+    // The end of a transition drops no texture: its own pictures serve the next one.
+    textureSweepDue_ = dynamic_cast<TransitionScene*>(old.get()) == nullptr;
     eventDispatcher_.setEnabled(dynamic_cast<TransitionScene*>(next.get()) == nullptr);
     if (!next->isRunning()) next->onEnter();
 }
@@ -89,6 +91,10 @@ void Director::mainLoop(float dt) {
     drawScene();
     const auto drawn = std::chrono::steady_clock::now();
     AutoreleasePool::shared().drain();
+    if (textureSweepDue_) {
+        textureCache_.removeUnusedTextures();
+        textureSweepDue_ = false;
+    }
     const auto done = std::chrono::steady_clock::now();
     lastFrameTimes_ = {secondsBetween(started, drawStarted) + secondsBetween(drawn, done), secondsBetween(drawStarted, drawn)};
     if (displayStats_) logStats();
@@ -105,8 +111,7 @@ void Director::stepFrames(int frames) {
 
 void Director::drawScene() {
     Renderer& r = renderer();
-    r.beginFrame();
-    r.clear(Color4F(0.0f, 0.0f, 0.0f, 1.0f));
+    r.beginFrame();  // which clears the frame
     if (running_) running_->visit(r, AffineTransform::identity());
     r.endFrame();
 }
@@ -208,6 +213,7 @@ void Director::purge() {
     deltaTime_ = 0.0f;
     totalFrames_ = 0;
     lastFrameTimes_ = {};
+    textureSweepDue_ = false;
     totalTime_ = 0.0;
     statsTime_ = 0.0;
     statsFrames_ = 0;

@@ -12,6 +12,12 @@
 // Scene changes wait for the frame loop: the first scene enters, or a new one replaces the
 // running one, at the scene-change step of the next frame. A transition scene keeps both
 // scenes alive and running until it finishes; input is not delivered meanwhile.
+//
+// Textures follow the screens on show: once a frame has changed the scene (and drained the
+// autorelease pool), the textures that nothing but the cache still holds are forgotten. A
+// transition keeps its outgoing scene, and so its textures, until it ends, and its end forgets
+// nothing, so the pictures of a transition serve the next one; the cache holds the screens
+// on show and the one before, not every screen visited.
 #pragma once
 
 #include <cstdint>
@@ -147,6 +153,7 @@ private:
     double statsTime_ = 0.0;
     uint64_t statsFrames_ = 0;
     FrameTimes lastFrameTimes_;
+    bool textureSweepDue_ = false;
 };
 
 // Gives `node` the window's size, a centred anchor and its origin on its position: the

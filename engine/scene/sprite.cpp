@@ -1,5 +1,7 @@
 #include "scene/sprite.h"
 
+#include <algorithm>
+
 #include "render/texture_cache.h"
 #include "render/textured_quad.h"
 #include "scene/director.h"
@@ -12,6 +14,22 @@ namespace {
 TextureCache& textures() { return Director::getInstance()->getTextureCache(); }
 
 Rect wholeOf(const Texture2D& texture) { return Rect(Vec2{}, texture.getContentSize()); }
+
+// The part of `rect` (texture pixels) that can show anything of `texture`. A side of the
+// texture's visible part that reaches the texture's edge stays where `rect` has it, since
+// clamping repeats the edge pixels beyond it.
+Rect visiblePart(const Texture2D& texture, const Rect& rect) {
+    const Rect& visible = texture.getVisibleRect();
+    if (visible.isEmpty()) return {};
+    const auto width = static_cast<float>(texture.getPixelsWide());
+    const auto height = static_cast<float>(texture.getPixelsHigh());
+    const float left = visible.getMinX() > 0.0f ? std::max(rect.getMinX(), visible.getMinX()) : rect.getMinX();
+    const float right = visible.getMaxX() < width ? std::min(rect.getMaxX(), visible.getMaxX()) : rect.getMaxX();
+    const float top = visible.getMinY() > 0.0f ? std::max(rect.getMinY(), visible.getMinY()) : rect.getMinY();
+    const float bottom = visible.getMaxY() < height ? std::min(rect.getMaxY(), visible.getMaxY()) : rect.getMaxY();
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
 
 }  // namespace
 
@@ -74,7 +92,19 @@ SpriteFrame* Sprite::getSpriteFrame() const { return SpriteFrame::createWithText
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
     if (rect_.isEmpty()) return;
-    Quad quad = makeQuad(transform, rect_.size, textureCoordsFor(*texture_, rect_, flippedX_, flippedY_),
+    // Where the blend function lets clear pixels go undrawn, only the visible part of the
+    // picture is: the device fills fewer pixels for the same frame.
+    const bool trimmed = blend_.keepsTargetUnderClearSource() && !texture_->isEmpty();
+    const Rect shown = trimmed ? visiblePart(*texture_, rect_) : rect_;
+    if (shown.isEmpty()) return;
+    // The shown part in the sprite's space (origin bottom left; the texture's rows run top
+    // first), mirrored as the sprite is.
+    float x = shown.getMinX() - rect_.getMinX();
+    float y = rect_.getMaxY() - shown.getMaxY();
+    if (flippedX_) x = rect_.size.width - x - shown.size.width;
+    if (flippedY_) y = rect_.size.height - y - shown.size.height;
+    const AffineTransform placed = x == 0.0f && y == 0.0f ? transform : AffineTransform::translation(x, y).followedBy(transform);
+    Quad quad = makeQuad(placed, shown.size, textureCoordsFor(*texture_, shown, flippedX_, flippedY_),
                          Color4B(getDisplayedColor(), getDisplayedOpacity()));
     renderer.drawQuads(texture_->getName(), blend_, mask_, &quad, 1);
 }

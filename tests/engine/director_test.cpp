@@ -10,6 +10,8 @@
 #include "scene/director.h"
 #include "scene/layer.h"
 #include "scene/scene.h"
+#include "scene/sprite.h"
+#include "scene/transition_scene.h"
 
 namespace tide {
 namespace {
@@ -59,6 +61,35 @@ TEST_F(DirectorTest, SceneChangesWaitForTheFrameAndTheOldSceneLeaves) {
     EXPECT_EQ(first->getNumberOfRunningActions(), 0u);  // cleaned up
     EXPECT_EQ(first->getReferenceCount(), 1u);          // only the watcher holds it
     EXPECT_EQ(handed, (std::vector<Scene*>{first, second}));
+}
+
+TEST_F(DirectorTest, SceneChangesForgetTheTexturesOfScenesNoLongerOnShow) {
+    for (const char* name : {"menu.png", "level.png", "next.png", "ring.png", "loose.png"}) addImageFile(name, 4, 4);
+    TextureCache& cache = director.getTextureCache();
+    auto sceneShowing = [](Node* scene, const char* image) {
+        scene->addChild(Sprite::create(image));
+        return scene;
+    };
+    // A scene coming in through a transition that draws its ring.
+    auto through = [&](Scene* incoming) {
+        return static_cast<TransitionScene*>(sceneShowing(TransitionScene::create(0.5f, incoming), "ring.png"));
+    };
+    director.runWithScene(static_cast<Scene*>(sceneShowing(Scene::create(), "menu.png")));
+    director.stepFrames(1);
+    cache.addImage("loose.png");  // loaded, then shown by nothing
+
+    director.replaceScene(through(static_cast<Scene*>(sceneShowing(Scene::create(), "level.png"))));
+    director.stepFrames(40);  // the transition runs out and the level is the scene
+    EXPECT_EQ(cache.getTextureForKey("loose.png"), nullptr) << "the change of scene forgot what nothing showed";
+    EXPECT_NE(cache.getTextureForKey("menu.png"), nullptr) << "the end of a transition forgets nothing";
+    EXPECT_NE(cache.getTextureForKey("ring.png"), nullptr);
+
+    director.replaceScene(through(static_cast<Scene*>(sceneShowing(Scene::create(), "next.png"))));
+    director.stepFrames(1);
+    EXPECT_EQ(cache.getTextureForKey("menu.png"), nullptr) << "two scenes back";
+    for (const char* kept : {"level.png", "next.png", "ring.png"}) {
+        EXPECT_NE(cache.getTextureForKey(kept), nullptr) << kept << ": on show, or the transition's own";
+    }
 }
 
 TEST_F(DirectorTest, PausingHoldsTimeButKeepsDrawing) {
