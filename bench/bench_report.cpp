@@ -1,7 +1,9 @@
 // bench_report: turns the JSON files of the benchmark rounds that scripts/bench ran into the
 // table it prints and the one JSON document it keeps (results.json).
 //
-//   bench_report --out results.json [--note "text"]... round1/render_bench.json ...
+//   bench_report --out results.json [--instructions counts] [--note "text"]... round1/render_bench.json ...
+//
+// The instruction counts are callgrind's, one line "EVENT INSTRUCTIONS" each.
 //
 // The sprite table sets the engine beside its peers and its own fill floor, each figure the
 // median of the rounds and each ratio the median of the ratios within a round. Start-up has
@@ -281,6 +283,21 @@ json otherRuns(const BenchResults& results) {
     return rows;
 }
 
+// The lines "EVENT INSTRUCTIONS" of `path`, printed and kept.
+json instructionCounts(const std::string& path) {
+    json counts = json::object();
+    std::ifstream in(path);
+    std::string event;
+    long long instructions = 0;
+    while (in >> event >> instructions) counts[event] = instructions;
+    if (counts.empty()) return nullptr;
+    std::printf("\nInstructions of one event, counted by callgrind on the null renderer (repeatable)\n");
+    for (const auto& [name, value] : counts.items()) {
+        std::printf("  %-24s %12s\n", name.c_str(), grouped(value.get<long long>()).c_str());
+    }
+    return counts;
+}
+
 json machine(const BenchResults& results) {
     json renderers = json::object();
     for (const auto& [program, context] : results.contexts()) {
@@ -313,18 +330,23 @@ void printGoals(const std::vector<json>& goals) {
 
 int main(int argc, char** argv) {
     std::string out;
+    std::string instructions;
     std::vector<std::string> notes;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if ((argument == "--out" || argument == "--note") && i + 1 < argc) {
-            (argument == "--out" ? out : notes.emplace_back()) = argv[++i];
+        if (argument == "--out" && i + 1 < argc) {
+            out = argv[++i];
+        } else if (argument == "--instructions" && i + 1 < argc) {
+            instructions = argv[++i];
+        } else if (argument == "--note" && i + 1 < argc) {
+            notes.emplace_back(argv[++i]);
         } else {
             files.push_back(argument);
         }
     }
     if (out.empty() || files.empty()) {
-        std::fprintf(stderr, "usage: bench_report --out results.json [--note TEXT]... RESULT.json...\n");
+        std::fprintf(stderr, "usage: bench_report --out results.json [--instructions COUNTS] [--note TEXT]... RESULT.json...\n");
         return 2;
     }
     BenchResults results;
@@ -339,6 +361,7 @@ int main(int argc, char** argv) {
     document["sprite_frames"] = spriteTable(results, goals);
     document["start_up"] = startUp(results, goals);
     document["level_frames"] = levelFrames(results, goals);
+    if (!instructions.empty()) document["instructions"] = instructionCounts(instructions);
     document["other"] = otherRuns(results);
     printGoals(goals);
     document["goals"] = goals;

@@ -2,8 +2,19 @@
 
 namespace bench {
 
-HeadlessGame::HeadlessGame(const std::string& dataFolder)
-    : services_(dataFolder, SHELLORA_ASSET_DIR, "dummy", trace_) {
+namespace {
+
+// SDL's dummy driver mixes on a thread as a device would. Without a device no driver is named
+// "none", so the player's services fall back to silence, and no thread runs beside the game.
+const char* audioDriverFor(HeadlessGame::Drawing drawing) {
+    return drawing == HeadlessGame::Drawing::OnGl ? "dummy" : "none";
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(const std::string& dataFolder, Drawing drawing)
+    : services_(dataFolder, SHELLORA_ASSET_DIR, audioDriverFor(drawing), trace_) {
+    if (drawing == Drawing::Nowhere) return;
     context_ = tide::EglHeadlessContext::create(kFrameWidth, kFrameHeight, error_);
     if (!context_) {
         error_ = "cannot draw headless: " + error_;
@@ -12,8 +23,12 @@ HeadlessGame::HeadlessGame(const std::string& dataFolder)
     services_.useRenderer(context_->renderer());
 }
 
+void HeadlessGame::finishFrame() {
+    if (context_) context_->renderer().finish();
+}
+
 bool HeadlessGame::launch() {
-    if (!context_) return false;
+    if (!error_.empty()) return false;
     player::SessionSetup setup;
     setup.frameSize = {static_cast<float>(kFrameWidth), static_cast<float>(kFrameHeight)};
     setup.deviceLanguage = "en";

@@ -1,6 +1,8 @@
 // The game as the headless player runs it, for the benchmarks that measure the whole game: the
 // player's services over the generated assets (sound mixed on SDL's dummy driver), a Mesa EGL
 // context of the device's size and the application launched, its main menu the first scene.
+// Counting instructions wants no device: the game can also run on the engine's null renderer,
+// which draws nothing but keeps textures, targets and counters, and silently.
 #pragma once
 
 #include <memory>
@@ -20,8 +22,11 @@ public:
     static constexpr int kFrameWidth = 768;
     static constexpr int kFrameHeight = 1024;
 
-    // The services and the GL context; `dataFolder` is the game's writable folder.
-    explicit HeadlessGame(const std::string& dataFolder);
+    enum class Drawing { OnGl, Nowhere };
+
+    // The services and the GL context (for Drawing::OnGl); `dataFolder` is the game's writable
+    // folder.
+    explicit HeadlessGame(const std::string& dataFolder, Drawing drawing = Drawing::OnGl);
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
@@ -31,7 +36,10 @@ public:
     // Runs the game's start-up; false (and error() says why) when it would not start.
     bool launch();
 
+    // The GL renderer; only for Drawing::OnGl.
     tide::GlRenderer& renderer() { return context_->renderer(); }
+    // Waits until the device has drawn the frame, as presenting a frame does.
+    void finishFrame();
     player::GameSession& session() { return *session_; }
 
 private:

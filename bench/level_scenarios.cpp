@@ -129,9 +129,9 @@ public:
         touch(session, TouchStep::Move, fingerFor(zigZag(kCheeksAndChin, 32.0f, 40.0f, frame - 1)));
     }
 
+private:
     Vec2 fingerFor(Vec2 tip) const { return spa_->convertToWorldSpace(tip - kBrushTip); }
 
-private:
     Phase5* spa_ = nullptr;
 };
 
@@ -242,11 +242,18 @@ std::unique_ptr<LevelScenario> makeScenario(const std::string& name) {
     return nullptr;
 }
 
+void sweepMaskBrushAcrossCheeks(player::GameSession& session) {
+    const Phase5* spa = runningLayer<Phase5>();
+    if (spa == nullptr) return;
+    const Vec2 tip{kCheeksAndChin.getMaxX(), kCheeksAndChin.getMidY()};
+    session.touch(TouchStep::Move, spa->convertToWorldSpace(tip - kBrushTip));
+}
+
 void playSeconds(HeadlessGame& game, float seconds) {
     const int frames = static_cast<int>(std::ceil(seconds / tide::Director::kFixedFrameStep));
     for (int i = 0; i < frames; ++i) {
         director().mainLoop(tide::Director::kFixedFrameStep);
-        game.renderer().finish();
+        game.finishFrame();
     }
 }
 

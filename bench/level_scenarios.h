@@ -56,6 +56,10 @@ const std::vector<ScenarioEntry>& levelScenarios();
 // The scenario called `name`, or null.
 std::unique_ptr<LevelScenario> makeScenario(const std::string& name);
 
+// The spa's longest stroke in one move event: the mask brush that spa_mask_stroke holds on her
+// face swept from her left cheek to her right at once, stamping all the way.
+void sweepMaskBrushAcrossCheeks(player::GameSession& session);
+
 // Frames of the fixed 1/60 s step until `seconds` have passed, each waited for as a shown
 // frame is (the device finishing it), so that the driver's work does not pile up.
 void playSeconds(HeadlessGame& game, float seconds);
