@@ -43,18 +43,27 @@ std::string readLanguage(PlayerOptions& options, const std::string& value) {
     return {};
 }
 
-std::string readSeed(PlayerOptions& options, const std::string& value) {
-    std::optional<long long> seed = parseWholeNumber(value);
-    if (!seed || *seed < 0) return "--seed wants a whole number of 0 or more, not \"" + value + "\"";
-    options.seed = static_cast<uint64_t>(*seed);
-    return {};
+// A seed: any whole number of 0 or more.
+ValueReader seedInto(std::optional<uint64_t> PlayerOptions::*field, std::string_view name) {
+    return [field, name](PlayerOptions& options, const std::string& value) -> std::string {
+        std::optional<long long> seed = parseWholeNumber(value);
+        if (!seed || *seed < 0) return std::string(name) + " wants a whole number of 0 or more, not \"" + value + "\"";
+        options.*field = static_cast<uint64_t>(*seed);
+        return {};
+    };
 }
 
-std::string readFrames(PlayerOptions& options, const std::string& value) {
-    std::optional<long long> frames = parseWholeNumber(value);
-    if (!frames || *frames < 1) return "--frames wants a number of frames of 1 or more, not \"" + value + "\"";
-    options.frames = *frames;
-    return {};
+// A count of `what` (frames, events): a whole number of 1 or more.
+ValueReader countInto(std::optional<long long> PlayerOptions::*field, std::string_view name, std::string_view what) {
+    return [field, name, what](PlayerOptions& options, const std::string& value) -> std::string {
+        std::optional<long long> count = parseWholeNumber(value);
+        if (!count || *count < 1) {
+            return std::string(name) + " wants a number of " + std::string(what) + " of 1 or more, not \"" + value +
+                   "\"";
+        }
+        options.*field = *count;
+        return {};
+    };
 }
 
 std::string readSeconds(PlayerOptions& options, const std::string& value) {
@@ -81,9 +90,11 @@ const std::vector<Option>& options() {
         {"--assets", pathInto(&PlayerOptions::assetFolder, "--assets"), nullptr},
         {"--frame", readFrame, nullptr},
         {"--device-language", readLanguage, nullptr},
-        {"--seed", readSeed, nullptr},
-        {"--frames", readFrames, nullptr},
+        {"--seed", seedInto(&PlayerOptions::seed, "--seed"), nullptr},
+        {"--frames", countInto(&PlayerOptions::frames, "--frames", "frames"), nullptr},
         {"--seconds", readSeconds, nullptr},
+        {"--monkey", seedInto(&PlayerOptions::monkeySeed, "--monkey"), nullptr},
+        {"--events", countInto(&PlayerOptions::monkeyEvents, "--events", "events"), nullptr},
         {"--help", nullptr, [](PlayerOptions& o) { o.help = true; }},
         {"--version", nullptr, [](PlayerOptions& o) { o.version = true; }},
     };
@@ -95,6 +106,14 @@ const Option* optionNamed(std::string_view name) {
         if (option.name == name) return &option;
     }
     return nullptr;
+}
+
+std::string conflictOf(const PlayerOptions& options) {
+    if (options.monkeySeed && !options.scriptFile.empty()) {
+        return "--monkey and --script both give the input; choose one";
+    }
+    if (!options.monkeySeed && options.monkeyEvents) return "--events counts the events of --monkey";
+    return {};
 }
 
 }  // namespace
@@ -119,6 +138,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             result.error = name + " needs a value (see --help)";
         }
     }
+    if (result.error.empty()) result.error = conflictOf(result.options);
     return result;
 }
 
@@ -127,7 +147,8 @@ std::string usageText() {
            "Plays Shellora in a window, or with --headless without a display.\n"
            "\n"
            "  --headless             run without a display (EGL), a fixed 1/60 s a frame, as fast\n"
-           "                         as it goes; needs --script, --frames or --seconds to stop\n"
+           "                         as it goes; needs --script, --monkey, --frames or\n"
+           "                         --seconds to stop\n"
            "  --script FILE          replay the input in FILE at simulated times\n"
            "  --trace FILE           write what happens as JSON lines to FILE\n"
            "  --data DIR             the writable folder (settings, saved pictures)\n"
@@ -139,6 +160,10 @@ std::string usageText() {
            "  --seed N               the seed of all randomness (default: a new one, logged)\n"
            "  --frames N             stop after N frames\n"
            "  --seconds S            stop once S simulated seconds have passed\n"
+           "  --monkey SEED          play a repeatable stream of random taps, drags, back keys,\n"
+           "                         trips to the background and host callbacks, then report\n"
+           "                         the screens and tools reached and the memory held\n"
+           "  --events N             how many events the monkey sends (default 10000)\n"
            "  --help                 show this text\n"
            "  --version              show the version\n"
            "\n"

@@ -8,6 +8,8 @@
 
 namespace player {
 
+constexpr long long kDefaultMonkeyEvents = 10000;
+
 struct PlayerOptions {
     bool headless = false;
     std::string scriptFile;      // empty: no script
@@ -19,6 +21,8 @@ struct PlayerOptions {
     std::optional<uint64_t> seed;
     std::optional<long long> frames;  // stop after this many frames
     std::optional<double> seconds;    // stop once this much simulated time has passed
+    std::optional<uint64_t> monkeySeed;     // play a seeded stream of random input instead of a script
+    std::optional<long long> monkeyEvents;  // how many events the monkey sends (kDefaultMonkeyEvents)
     bool help = false;
     bool version = false;
 };
@@ -29,6 +33,8 @@ struct CommandLine {
 };
 
 // Reads the arguments after the program name. "--name value" and "--name=value" both work.
+// Options that cannot go together (--monkey and --script, --events without --monkey) are an
+// error too.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // The text of --help.

@@ -1,24 +1,21 @@
 // Connects the engine to the trace: each scene handed to the director ("scene", by the class
 // of its screen layer), each image file loaded into the texture cache ("texture") and every
-// log line ("log", also shown on stderr from the info level up).
+// log line ("log", also shown on stderr from the info level up). Whoever else wants to hear of
+// the images loaded (the monkey names what it taps by them) listens through the trace, since
+// the texture cache has room for one listener.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "trace.h"
 
-namespace tide {
-class Scene;
-}
-
 namespace player {
 
-void traceEngine(Trace& trace);
+using TextureLoadListener = std::function<void(const std::string& name)>;
+
+void traceEngine(Trace& trace, TextureLoadListener alsoOnTextureLoad = {});
 // Puts the engine's own log sink back; the director's observers go with Director::purge().
 void stopTracingEngine();
-
-// The class of the screen a scene shows: its first layer's class, or the scene's own class
-// when it holds no layer; for a transition, the screen it leads to.
-std::string screenClassName(tide::Scene* scene);
 
 }  // namespace player

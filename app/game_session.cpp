@@ -1,5 +1,6 @@
 #include "game_session.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "base/log.h"
@@ -9,6 +10,7 @@
 #include "input/keyboard_listener.h"
 #include "input/touch.h"
 #include "platform/view.h"
+#include "resident_memory.h"
 #include "scene/director.h"
 
 namespace player {
@@ -47,10 +49,13 @@ std::string fullPathOf(const std::string& file) {
 
 GameSession::GameSession(Trace& trace, SessionSetup setup) : trace_(trace), setup_(std::move(setup)) {
     if (setup_.script) script_.emplace(*setup_.script);
-    traceEngine(trace_);
+    TextureLoadListener names;
+    if (setup_.monkey) names = [this](const std::string& name) { textureNames_.loaded(name); };
+    traceEngine(trace_, std::move(names));
 }
 
 GameSession::~GameSession() {
+    if (monkey_) reportMonkey();
     tide::Director::getInstance()->purge();
     lifecycle_.reset();
     application_.reset();
@@ -76,14 +81,44 @@ bool GameSession::launch() {
         tide::logMessage(tide::LogLevel::Error, "player", "the game did not start");
         return false;
     }
+    if (setup_.monkey) startMonkey();
     return true;
+}
+
+void GameSession::startMonkey() {
+    tide::Director& director = *tide::Director::getInstance();
+    auto look = [this, &director] {
+        return lookAtScreen(director.getRunningScene(), director.getWinSize(), textureNames_);
+    };
+    monkeyReport_.emplace(setup_.monkey->events, residentBytes);
+    monkey_.emplace(setup_.monkey->seed, setup_.monkey->events, director.getWinSize(), look, hostCallbacks_.names(),
+                    *monkeyReport_);
+}
+
+void GameSession::reportMonkey() {
+    monkey_.reset();
+    monkeyReported_ = true;
+    const MonkeyReport& report = *monkeyReport_;
+    report.print(stdout, setup_.monkey->seed, framesPlayed_, now_, peakResidentBytes());
+    if (report.eventsSent() < setup_.monkey->events) {
+        std::fprintf(stderr, "monkey: the run ended after %lld of %lld events\n", report.eventsSent(),
+                     setup_.monkey->events);
+        ++failures_;
+    }
+    if (!report.memoryHeld()) {
+        std::fprintf(stderr, "monkey: resident memory grew by %.1f MB from the first tenth of the run to the last\n",
+                     static_cast<double>(report.memory().growth()) / (1024.0 * 1024.0));
+        ++failures_;
+    }
 }
 
 void GameSession::playFrame(double dt) {
     trace_.setTime(now_);
     if (script_) script_->runDue(now_, *this);
+    if (monkey_) monkey_->playFrame(*this);
     tide::Director::getInstance()->mainLoop(static_cast<float>(dt));
     saveScreenshots();
+    if (monkey_ && (monkey_->finished() || tide::Director::getInstance()->hasEnded())) reportMonkey();
     ++framesPlayed_;
     lastFrameAt_ = now_;
     now_ += dt;
@@ -93,6 +128,7 @@ void GameSession::playFrame(double dt) {
 bool GameSession::isOver() const {
     if (quitting_ || closed_ || tide::Director::getInstance()->hasEnded()) return true;
     if (script_ && script_->finished()) return true;
+    if (monkeyReported_) return true;
     if (setup_.frames && framesPlayed_ >= *setup_.frames) return true;
     return setup_.seconds && framesPlayed_ > 0 && lastFrameAt_ + kTimeTolerance >= *setup_.seconds;
 }

@@ -17,9 +17,12 @@
 #include "base/math.h"
 #include "host_callbacks.h"
 #include "lifecycle.h"
+#include "monkey.h"
+#include "monkey_report.h"
 #include "platform/application.h"
 #include "script.h"
 #include "script_player.h"
+#include "texture_names.h"
 #include "trace.h"
 
 namespace tide {
@@ -28,11 +31,17 @@ class View;
 
 namespace player {
 
+struct MonkeySetup {
+    uint64_t seed = 0;
+    long long events = 0;
+};
+
 struct SessionSetup {
     tide::Size frameSize;            // the device's window, in pixels
     std::string deviceLanguage;      // two letters
     uint64_t seed = 0;               // of all randomness
     std::optional<std::vector<ScriptCommand>> script;  // the input to replay, if any
+    std::optional<MonkeySetup> monkey;                  // or the monkey's, if any
     std::optional<long long> frames;  // stop after this many frames
     std::optional<double> seconds;    // stop once this much simulated time has passed
     // Writes the frame just drawn as a PNG file at a full path; false when it could not.
@@ -53,10 +62,12 @@ public:
     // Plays one frame that lasts `dt` seconds.
     void playFrame(double dt);
 
-    // The run is over: the script quit or ended, a limit was reached, or the window closed.
+    // The run is over: the script quit or ended, the monkey sent its last event, a limit was
+    // reached, or the window closed.
     bool isOver() const;
     void close() { closed_ = true; }
-    // 0, or 1 when something asked for could not be done (a screenshot not saved).
+    // 0, or 1 when something asked for could not be done (a screenshot not saved, a monkey
+    // run cut short or holding more and more memory).
     int exitStatus() const { return failures_ == 0 ? 0 : 1; }
 
     // The window changed size; `pixels` is its new drawable size.
@@ -76,10 +87,18 @@ public:
 
 private:
     void saveScreenshots();
+    void startMonkey();
+    // Prints what the monkey reached (once, when it is done or the run ends first) and counts
+    // what went wrong.
+    void reportMonkey();
 
     Trace& trace_;
     SessionSetup setup_;
     std::optional<ScriptPlayer> script_;
+    TextureNames textureNames_;
+    std::optional<MonkeyReport> monkeyReport_;
+    std::optional<Monkey> monkey_;  // until it has sent every event and its report is out
+    bool monkeyReported_ = false;
     HostCallbacks hostCallbacks_;
     std::unique_ptr<tide::Application> application_;
     std::unique_ptr<Lifecycle> lifecycle_;

@@ -23,7 +23,10 @@ int runHeadless(const PlayerOptions& options, SessionSetup session, Trace& trace
     session.saveFrame = [&context](const std::string& path) { return context->saveFrame(path); };
     GameSession game(trace, std::move(session));
     if (!game.launch()) return 1;
-    while (!game.isOver()) game.playFrame(kFrameStep);
+    while (!game.isOver()) {
+        game.playFrame(kFrameStep);
+        context->present();
+    }
     return game.exitStatus();
 }
 

@@ -17,4 +17,10 @@ bool HostCallbacks::deliver(const std::string& name, const std::string& argument
     return true;
 }
 
+std::vector<std::string> HostCallbacks::names() const {
+    std::vector<std::string> connected;
+    for (const auto& [name, handler] : handlers_) connected.push_back(name);
+    return connected;
+}
+
 }  // namespace player

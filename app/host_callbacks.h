@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace player {
 
@@ -20,6 +21,9 @@ public:
     // Runs the handler of `name`; a name nothing is connected to is logged and ignored, as a
     // host's call to a missing native method would be. Returns whether a handler ran.
     bool deliver(const std::string& name, const std::string& argument) const;
+
+    // The names connected, in alphabetical order.
+    std::vector<std::string> names() const;
 
 private:
     std::map<std::string, Handler> handlers_;

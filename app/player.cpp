@@ -63,15 +63,19 @@ int runPlayer(const std::vector<std::string>& arguments) {
         std::printf("shellora %s\n", SHELLORA_VERSION);
         return 0;
     }
-    if (options.headless && options.scriptFile.empty() && !options.frames && !options.seconds) {
-        return usageError("--headless needs --script, --frames or --seconds to know when to stop");
+    if (options.headless && options.scriptFile.empty() && !options.monkeySeed && !options.frames && !options.seconds) {
+        return usageError("--headless needs --script, --monkey, --frames or --seconds to know when to stop");
     }
 
     SessionSetup session;
     session.deviceLanguage = deviceLanguage(options);
     session.frames = options.frames;
     session.seconds = options.seconds;
-    session.seed = options.seed ? *options.seed : std::random_device{}();
+    // A monkey run is played again from its seed alone.
+    session.seed = options.seed ? *options.seed : options.monkeySeed ? *options.monkeySeed : std::random_device{}();
+    if (options.monkeySeed) {
+        session.monkey = MonkeySetup{*options.monkeySeed, options.monkeyEvents.value_or(kDefaultMonkeyEvents)};
+    }
     if (!options.scriptFile.empty()) {
         std::string error;
         if (!readScript(options.scriptFile, session.script.emplace(), error)) return usageError(error);

@@ -2,6 +2,7 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES2/gl2.h>
 
 #include <cstdio>
 #include <cstring>
@@ -127,6 +128,8 @@ EglHeadlessContext::~EglHeadlessContext() {
     }
     eglDestroyContext(display, context);
 }
+
+void EglHeadlessContext::present() { glFlush(); }
 
 bool EglHeadlessContext::saveFrame(const std::string& path) {
     return saveRenderTargetImage(*renderer_, 0, renderer_->frameWidth(), renderer_->frameHeight(),

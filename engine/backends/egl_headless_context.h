@@ -20,6 +20,10 @@ public:
     EglHeadlessContext& operator=(const EglHeadlessContext&) = delete;
 
     GlRenderer& renderer() { return *renderer_; }
+    // Hands the frame just drawn to the driver, as a window's buffer swap does. Without it
+    // llvmpipe keeps queueing the commands of frame after frame, with the buffers and the
+    // deleted textures they use, and the memory held grows with every frame.
+    void present();
     // Writes the last frame drawn as a PNG file at `path`; false (and logged) on failure.
     bool saveFrame(const std::string& path);
 

@@ -25,6 +25,14 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
     EXPECT_FALSE(o.help || o.version);
 }
 
+TEST(CommandLine, TheMonkeyTakesItsSeedAndItsNumberOfEvents) {
+    CommandLine line = parseCommandLine({"--headless", "--monkey", "7", "--events=20000"});
+    ASSERT_EQ(line.error, "");
+    EXPECT_EQ(line.options.monkeySeed, 7u);
+    EXPECT_EQ(line.options.monkeyEvents, 20000);
+    EXPECT_FALSE(line.options.seed) << "--monkey leaves --seed alone";
+}
+
 TEST(CommandLine, NothingGivenMeansTheDefaults) {
     CommandLine line = parseCommandLine({});
     ASSERT_EQ(line.error, "");
@@ -62,6 +70,10 @@ TEST(CommandLine, BadOptionsSayWhatIsWrong) {
          "--device-language wants a two-letter language code such as en or de, not \"d-e\""},
         {{"--device-language", "deu"},
          "--device-language wants a two-letter language code such as en or de, not \"deu\""},
+        {{"--monkey", "-3"}, "--monkey wants a whole number of 0 or more, not \"-3\""},
+        {{"--monkey", "1", "--events", "0"}, "--events wants a number of events of 1 or more, not \"0\""},
+        {{"--monkey", "1", "--script", "play.txt"}, "--monkey and --script both give the input; choose one"},
+        {{"--events", "100"}, "--events counts the events of --monkey"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parseCommandLine(c.arguments).error, c.error) << c.arguments.front();

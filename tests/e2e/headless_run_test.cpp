@@ -165,7 +165,7 @@ TEST(HeadlessStop, BadInputStopsTheRunWithAReasonAndAFailingStatus) {
     };
     const Case cases[] = {
         {{"--bogus"}, nullptr, 2, "unknown option \"--bogus\""},
-        {{"--headless"}, nullptr, 2, "--headless needs --script, --frames or --seconds"},
+        {{"--headless"}, nullptr, 2, "--headless needs --script, --monkey, --frames or --seconds"},
         {{"--headless", "--script", "{}/missing.txt"}, nullptr, 2, "cannot read the script"},
         {{"--headless", "--script", "{}/script.txt"}, "wait 1\ntap 1 2\nflip 3\n", 2,
          "line 3: unknown command \"flip\""},

@@ -22,6 +22,7 @@ namespace player {
 struct PlayerRun {
     int exitCode = -1;  // -1 when the player did not exit normally
     std::string errors;  // what it wrote to stderr
+    std::string output;  // and to stdout
 };
 
 // `text` (a script, an argument) with each "{}" standing for `folder`: screenshots are named by
@@ -31,9 +32,10 @@ inline std::string inFolder(std::string text, const std::string& folder) {
     return text;
 }
 
-// Runs `SHELLORA_PLAYER_BINARY arguments...` with stdout and stderr going to files in
-// `folder`. The arguments go to the program as they are: no shell sees them.
-inline PlayerRun runPlayerBinary(const std::vector<std::string>& arguments, const std::string& folder) {
+// Starts `SHELLORA_PLAYER_BINARY arguments...` with stdout and stderr going to files in
+// `folder`, and returns its process id (0 when it could not start). The arguments go to the
+// program as they are: no shell sees them.
+inline pid_t startPlayerBinary(const std::vector<std::string>& arguments, const std::string& folder) {
     std::string errorsFile = folder + "/stderr.txt";
     std::string outputFile = folder + "/stdout.txt";
     posix_spawn_file_actions_t files;
@@ -47,18 +49,32 @@ inline PlayerRun runPlayerBinary(const std::vector<std::string>& arguments, cons
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 
-    PlayerRun run;
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    }
+    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = 0;
     posix_spawn_file_actions_destroy(&files);
-    std::ifstream in(errorsFile);
+    return pid;
+}
+
+inline std::string readFileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    run.errors = text.str();
+    return text.str();
+}
+
+// Waits for a player started in `folder` to end.
+inline PlayerRun waitForPlayer(pid_t pid, const std::string& folder) {
+    PlayerRun run;
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    run.errors = readFileText(folder + "/stderr.txt");
+    run.output = readFileText(folder + "/stdout.txt");
     return run;
+}
+
+// Runs the player to its end (see startPlayerBinary).
+inline PlayerRun runPlayerBinary(const std::vector<std::string>& arguments, const std::string& folder) {
+    return waitForPlayer(startPlayerBinary(arguments, folder), folder);
 }
 
 // A whole scripted game in English on a headless device of `frame` pixels (a small one draws

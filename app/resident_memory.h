@@ -1,0 +1,13 @@
+// How much memory the process holds in RAM, as the kernel counts it (Linux /proc).
+#pragma once
+
+#include <cstddef>
+
+namespace player {
+
+// The resident set now, in bytes; 0 where it cannot be read.
+std::size_t residentBytes();
+// The largest resident set so far (the high-water mark), in bytes; 0 where it cannot be read.
+std::size_t peakResidentBytes();
+
+}  // namespace player

@@ -1,0 +1,147 @@
+// The monkey on the real player, built with the sanitizers, as CI runs it: three seeds of
+// 20,000 events each, side by side. Each must end well (no sanitizer report, no leak, memory
+// held, every event sent) and reach every screen; between them they must touch every tool
+// that a screen showed.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/temp_folder.h"
+#include "player_output.h"
+#include "player_process.h"
+#include "scoped_variable.h"
+
+namespace player {
+namespace {
+
+constexpr int kSeeds[] = {1, 2, 3};
+constexpr const char* kEvents = "20000";
+
+// Every screen and panel of the game. Each level that is built replaces its stand-in.
+const std::set<std::string> kScreens = {"Main_screen",   "LevelScreen",      "LanguageSelection",
+                                        "SettingPanel",  "ParticleSetup",    "LevelPlaceholder"};
+
+struct Report {
+    std::set<std::string> screens;
+    std::map<std::string, std::set<std::string>> touched, missed;  // by screen
+};
+
+std::set<std::string> splitNames(const std::string& list) {
+    std::set<std::string> names;
+    std::size_t start = 0;
+    while (start < list.size()) {
+        std::size_t comma = list.find(", ", start);
+        if (comma == std::string::npos) comma = list.size();
+        names.insert(list.substr(start, comma - start));
+        start = comma + 2;
+    }
+    return names;
+}
+
+// The screen named after `prefix` and the names after the first ": " on the line.
+bool readLine(const std::string& line, const std::string& prefix, std::string& screen, std::set<std::string>& names) {
+    if (!line.starts_with(prefix)) return false;
+    std::size_t end = line.find_first_of(" :", prefix.size());
+    std::size_t colon = line.find(": ", prefix.size());
+    if (end == std::string::npos || colon == std::string::npos) return false;
+    screen = line.substr(prefix.size(), end - prefix.size());
+    names = splitNames(line.substr(colon + 2));
+    return true;
+}
+
+Report readReport(const std::string& text) {
+    Report report;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::string screen;
+        std::set<std::string> names;
+        if (readLine(line, "monkey: tools reached on ", screen, names)) {
+            report.touched[screen] = names;
+        } else if (readLine(line, "monkey: tools not reached on ", screen, names)) {
+            report.missed[screen] = names;
+        } else if (line.starts_with("monkey: screens and panels reached")) {
+            report.screens = splitNames(line.substr(line.find("): ") + 3));
+        }
+    }
+    return report;
+}
+
+// The player's arguments for the monkey on `seed`, with its data folder in `folder`.
+std::vector<std::string> monkeyArguments(int seed, const tide::TempFolder& folder, const char* events = kEvents) {
+    std::vector<std::string> arguments = {"--headless", "--monkey", std::to_string(seed), "--events", events,
+                                          "--frame", "48x64", "--device-language", "en", "--data", folder / "data"};
+#ifdef SHELLORA_ASSET_DIR
+    arguments.insert(arguments.end(), {"--assets", SHELLORA_ASSET_DIR});
+#endif
+    return arguments;
+}
+
+TEST(MonkeyRun, ThreeSeedsPlayEveryScreenAndBetweenThemTouchEveryTool) {
+    // Sharing copies each picture into the pictures folder; llvmpipe draws the tiny frame
+    // fastest on the calling thread alone. AddressSanitizer keeps freed memory aside, 256 MB
+    // of it by default, which would look like growth to the memory check for most of a run;
+    // 32 MB fill in its first tenth and still catch a use after free.
+    tide::TempFolder pictures;
+    ScopedVariable picturesFolder("XDG_PICTURES_DIR", pictures.path().c_str());
+    ScopedVariable drawingThreads("LP_NUM_THREADS", "0");
+    ScopedVariable addressOptions("ASAN_OPTIONS", "detect_leaks=1:quarantine_size_mb=32");
+    ScopedVariable leakOptions("LSAN_OPTIONS", "suppressions=" SHELLORA_LEAK_SUPPRESSIONS ":print_suppressions=0");
+    tide::TempFolder folders[std::size(kSeeds)];
+    pid_t players[std::size(kSeeds)];
+    for (std::size_t i = 0; i < std::size(kSeeds); ++i) {
+        players[i] = startPlayerBinary(monkeyArguments(kSeeds[i], folders[i]), folders[i].path());
+    }
+
+    std::map<std::string, std::set<std::string>> touched, missed;
+    for (std::size_t i = 0; i < std::size(kSeeds); ++i) {
+        PlayerRun run = waitForPlayer(players[i], folders[i].path());
+        SCOPED_TRACE("seed " + std::to_string(kSeeds[i]) + "\n" + run.output);
+        const std::string& errors = run.errors;
+        EXPECT_EQ(run.exitCode, 0) << errors.substr(errors.size() > 20000 ? errors.size() - 20000 : 0);
+        for (const char* report : {"AddressSanitizer", "LeakSanitizer", "runtime error"}) {
+            EXPECT_EQ(errors.find(report), std::string::npos) << report;
+        }
+        Report report = readReport(run.output);
+        for (const std::string& screen : kScreens) EXPECT_TRUE(report.screens.count(screen)) << screen;
+        for (const auto& [screen, names] : report.touched) touched[screen].insert(names.begin(), names.end());
+        for (const auto& [screen, names] : report.missed) missed[screen].insert(names.begin(), names.end());
+    }
+    for (const auto& [screen, names] : missed) {
+        for (const std::string& name : names) EXPECT_TRUE(touched[screen].count(name)) << name << " on " << screen;
+    }
+}
+
+// The touches, keys, trips and callbacks of a trace, and the scenes they led to.
+std::vector<json> inputAndScenes(const std::vector<json>& events) {
+    std::vector<json> kept;
+    for (const json& event : events) {
+        for (const char* name : {"touch", "key", "background", "foreground", "host-callback", "scene"}) {
+            if (event["ev"] == name) kept.push_back(event);
+        }
+    }
+    return kept;
+}
+
+TEST(MonkeyRun, TheSameSeedPlaysTheSameRunAgain) {
+    tide::TempFolder first, second, pictures;
+    ScopedVariable picturesFolder("XDG_PICTURES_DIR", pictures.path().c_str());
+    std::vector<json> traces[2];
+    std::string reports[2];
+    for (int i = 0; i < 2; ++i) {
+        tide::TempFolder& folder = i == 0 ? first : second;
+        std::vector<std::string> arguments = monkeyArguments(4, folder, "400");
+        arguments.insert(arguments.end(), {"--trace", folder / "trace.jsonl"});
+        PlayerRun run = runPlayerBinary(arguments, folder.path());
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        traces[i] = inputAndScenes(readTrace(folder / "trace.jsonl"));
+        reports[i] = run.output.substr(0, run.output.find("monkey: resident memory"));
+    }
+    EXPECT_GT(eventsNamed(traces[0], "scene").size(), 1u) << "the monkey got past the main menu";
+    EXPECT_EQ(traces[0], traces[1]);
+    EXPECT_EQ(reports[0], reports[1]);
+}
+
+}  // namespace
+}  // namespace player
