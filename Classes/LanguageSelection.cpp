@@ -119,6 +119,7 @@ void LanguageSelection::choose(int tag) {
     tide::settings().setInt(stored::kMyMultiLanguageID, LanguageID);
     tide::settings().flush();
     setPosition(kOutOfReach);
+    leaving = true;
     if (auto* opener = dynamic_cast<ScreenLayer*>(getParent())) opener->TouchOff();
     isMultiLanguagePopupOpen = false;
     isMainScreen = true;

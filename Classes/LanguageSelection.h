@@ -33,6 +33,10 @@ public:
     // The language index each button sets, by its tag.
     static int languageOfButton(int tag);
 
+    // A language was chosen and the main menu is about to restart in it: the popup stays until
+    // then, whatever the back key says, since the menu below has stopped taking taps.
+    bool isLeaving() const { return leaving; }
+
     float popupScaleX = 1.0f;
     float popupScaleY = 1.0f;
     tide::MenuItemImage* popupBackground = nullptr;
@@ -40,6 +44,8 @@ public:
     std::array<tide::MenuItemImage*, kLanguageCount> languageButtons{};
 
 private:
+    bool leaving = false;
+
     tide::MenuItemImage* addButton(const char* image, int tag, float x, float y);
     void close();
     void choose(int tag);

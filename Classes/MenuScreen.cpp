@@ -29,8 +29,9 @@ void MenuScreen::openLanguagePopup(int z) {
 }
 
 bool MenuScreen::closeLanguagePopup() {
-    tide::Node* popup = getChildByTag(LanguageSelection::kPopupTag);
+    auto* popup = dynamic_cast<LanguageSelection*>(getChildByTag(LanguageSelection::kPopupTag));
     if (!popup) return false;
+    if (popup->isLeaving()) return true;
     demoClass::QYXPromotion_ShowMoreButton();
     isMultiLanguagePopupOpen = false;
     popup->removeFromParent();

@@ -92,6 +92,19 @@ TEST_F(LanguagePopupTest, SecondQuickTapOnAnotherLanguageGoesNowhere) {
     EXPECT_TRUE(shows(running<Main_screen>()->title, "German.png"));
 }
 
+// The back key in the moment between the choice and the restart used to take the popup away
+// with the restart it had scheduled, and left the main menu taking no tap, for good.
+TEST_F(LanguagePopupTest, BackKeyRightAfterAChoiceStillRestartsTheMenuInTheNewLanguage) {
+    LanguageSelection* popup = openOverMainMenu();
+    tap(popup->languageButtons[2]);  // German
+    pressBack();
+    wait(0.2);
+    Main_screen* restarted = running<Main_screen>();
+    ASSERT_NE(restarted, nullptr);
+    EXPECT_NE(restarted, menu);
+    EXPECT_TRUE(shows(restarted->title, "German.png"));
+}
+
 TEST_F(LanguagePopupTest, TapsBesideTheButtonsStayInThePopup) {
     LanguageSelection* popup = openOverLevelSelection();
     ASSERT_NE(popup, nullptr);
