@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "odd_host_arguments.h"
 
@@ -19,6 +20,9 @@ constexpr float kAimedTapShare = 0.5f;
 constexpr float kAimedDragStartShare = 0.6f;
 constexpr float kAimedDragEndShare = 0.5f;
 constexpr float kSameTargetAgainShare = 0.25f;
+constexpr float kOpenerAgainShare = 0.6f;
+constexpr float kUntouchedShare = 0.3f;
+constexpr float kOpenerShare = 0.3f;
 constexpr float kHeldTapShare = 0.1f;
 constexpr float kScribbleShare = 0.3f;
 constexpr float kFastDragShare = 0.15f;
@@ -26,6 +30,8 @@ constexpr float kFastDragShare = 0.15f;
 constexpr int kLongestHold = 20;  // frames
 constexpr int kLongestDrag = 40;
 constexpr int kLongestTripAway = 60;
+constexpr int kShortestLookAtNews = 15;  // frames to watch what a touch brought, before the next
+constexpr int kLongestLookAtNews = 40;
 constexpr float kScribbleReach = 150.0f;  // design units around where the drag ends
 
 // Odd texts for the callbacks stay short enough that a long run's log stays readable.
@@ -35,6 +41,12 @@ constexpr std::size_t kHugeArgument = 16 * 1024;
 // wherever the host says, and a path the monkey makes up holds no assets. It gets only the
 // empty text, which the game refuses.
 const char* const kMountCallback = "getMountFilePath";
+
+std::set<std::string> namesOf(const ScreenView& view) {
+    std::set<std::string> names;
+    for (const TouchTarget& target : view.targets) names.insert(target.name);
+    return names;
+}
 
 float distance(tide::Vec2 a, tide::Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
@@ -76,6 +88,11 @@ void Monkey::playFrame(ScriptTarget& target) {
 void Monkey::planEvent() {
     ScreenView view = look_();
     report_.looked(view);
+    if (learnFrom(view)) {
+        // A moment to watch what came: a page of tools sliding in, a panel unfolding.
+        for (int frame = between(kShortestLookAtNews, kLongestLookAtNews); frame > 0; --frame) add(Kind::Pause);
+        return;
+    }
     long long left = events_ - report_.eventsSent();
     float pick = unit();
     if (pick < kTapShare) {
@@ -108,7 +125,7 @@ void Monkey::planTap(const ScreenView& view) {
 void Monkey::planDrag(const ScreenView& view) {
     bool aimed = !view.targets.empty() && chance(kAimedDragStartShare);
     tide::Vec2 from = aimed ? aimAt(view) : anywhere();
-    tide::Vec2 to = !view.targets.empty() && chance(kAimedDragEndShare) ? aimAt(view) : anywhere();
+    tide::Vec2 to = !view.targets.empty() && chance(kAimedDragEndShare) ? pointOn(view, *chooseTarget(view)) : anywhere();
     std::vector<tide::Vec2> path = {from};
     if (chance(kScribbleShare)) {
         for (int turns = between(2, 5); turns > 0; --turns) path.push_back(near(to, kScribbleReach));
@@ -160,35 +177,61 @@ void Monkey::planPause() {
 }
 
 tide::Vec2 Monkey::aimAt(const ScreenView& view) {
-    const TouchTarget* chosen = nullptr;
-    if (!lastTarget_.empty() && chance(kSameTargetAgainShare)) {
-        for (const TouchTarget& target : view.targets) {
-            if (target.name == lastTarget_) chosen = &target;
-        }
-    }
-    if (!chosen) {
-        std::vector<const std::string*> names;
-        for (const TouchTarget& target : view.targets) {
-            bool known = std::any_of(names.begin(), names.end(), [&](const std::string* n) { return *n == target.name; });
-            if (!known) names.push_back(&target.name);
-        }
-        const std::string& name = *names[static_cast<std::size_t>(between(0, static_cast<int>(names.size()) - 1))];
-        std::vector<const TouchTarget*> same;
-        for (const TouchTarget& target : view.targets) {
-            if (target.name == name) same.push_back(&target);
-        }
-        chosen = same[static_cast<std::size_t>(between(0, static_cast<int>(same.size()) - 1))];
-    }
+    const TouchTarget* chosen = chooseTarget(view);
     lastTarget_ = chosen->name;
-    // A point of the target that nothing in front of it covers, where there is one.
-    const tide::Rect& box = chosen->box;
+    shownBeforeLastAim_ = namesOf(view);
+    screenOfLastAim_ = view.screen;
+    return pointOn(view, *chosen);
+}
+
+// A point of the target that nothing in front of it covers, where there is one.
+tide::Vec2 Monkey::pointOn(const ScreenView& view, const TouchTarget& target) {
+    const tide::Rect& box = target.box;
     tide::Vec2 at;
     for (int attempt = 0; attempt < 4; ++attempt) {
         at = {box.getMinX() + box.size.width * (0.1f + 0.8f * unit()),
               box.getMinY() + box.size.height * (0.1f + 0.8f * unit())};
-        if (view.targetAt(at) == chosen) break;
+        if (view.targetAt(at) == &target) break;
     }
     return at;
+}
+
+const TouchTarget* Monkey::chooseTarget(const ScreenView& view) {
+    if (!lastTarget_.empty() && chance(lastAimOpened_ ? kOpenerAgainShare : kSameTargetAgainShare)) {
+        if (const TouchTarget* again = targetNamed(view, lastTarget_)) return again;
+    }
+    std::set<std::string> all = namesOf(view);
+    std::vector<std::string> names;
+    if (chance(kUntouchedShare)) {
+        std::set<std::string> touched = report_.targetsTouched(view.screen);
+        std::set_difference(all.begin(), all.end(), touched.begin(), touched.end(), std::back_inserter(names));
+    }
+    if (names.empty() && chance(kOpenerShare)) {
+        const std::set<std::string>& openers = openers_[view.screen];
+        std::set_intersection(all.begin(), all.end(), openers.begin(), openers.end(), std::back_inserter(names));
+    }
+    if (names.empty()) names.assign(all.begin(), all.end());
+    return targetNamed(view, names[static_cast<std::size_t>(between(0, static_cast<int>(names.size()) - 1))]);
+}
+
+// One of the targets of that name, where a tool is drawn as many.
+const TouchTarget* Monkey::targetNamed(const ScreenView& view, const std::string& name) {
+    std::vector<const TouchTarget*> same;
+    for (const TouchTarget& target : view.targets) {
+        if (target.name == name) same.push_back(&target);
+    }
+    if (same.empty()) return nullptr;
+    return same[static_cast<std::size_t>(between(0, static_cast<int>(same.size()) - 1))];
+}
+
+bool Monkey::learnFrom(const ScreenView& view) {
+    bool sameScreen = !screenOfLastAim_.empty() && view.screen == screenOfLastAim_;
+    screenOfLastAim_.clear();
+    lastAimOpened_ = sameScreen && std::any_of(view.targets.begin(), view.targets.end(), [this](const TouchTarget& t) {
+                         return !shownBeforeLastAim_.count(t.name);
+                     });
+    if (lastAimOpened_) openers_[view.screen].insert(lastTarget_);
+    return lastAimOpened_;
 }
 
 tide::Vec2 Monkey::anywhere() { return {screen_.width * unit(), screen_.height * unit()}; }
@@ -199,7 +242,8 @@ tide::Vec2 Monkey::near(tide::Vec2 point, float reach) {
 }
 
 void Monkey::touchDown(const ScreenView& view, tide::Vec2 at) {
-    if (const TouchTarget* target = view.targetAt(at)) report_.touched(view.screen, target->name);
+    // Whatever lies under the finger is reached, whichever of them the game hands the touch to.
+    for (const std::string& name : view.namesAt(at)) report_.touched(view.screen, name);
     add(Kind::Down, at);
 }
 

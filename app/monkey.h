@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,12 @@ private:
     // Where a finger goes: on a target of the screen (chosen by name, so a tool drawn as
     // hundreds of sprites counts once) or anywhere.
     tide::Vec2 aimAt(const ScreenView& view);
+    const TouchTarget* chooseTarget(const ScreenView& view);
+    tide::Vec2 pointOn(const ScreenView& view, const TouchTarget& target);
+    const TouchTarget* targetNamed(const ScreenView& view, const std::string& name);
+    // Notes the target last aimed at as one that opens something when the screen shows
+    // targets now that it did not show then; true if it did.
+    bool learnFrom(const ScreenView& view);
     tide::Vec2 anywhere();
     tide::Vec2 near(tide::Vec2 point, float reach);
     void addPath(const std::vector<tide::Vec2>& path, int frames, int movesPerFrame);
@@ -83,6 +91,14 @@ private:
     MonkeyReport& report_;
     std::deque<Step> steps_;
     std::string lastTarget_;  // children press the same button again and again
+    std::set<std::string> shownBeforeLastAim_;  // the target names on screen when it was chosen
+    std::string screenOfLastAim_;
+    bool lastAimOpened_ = false;  // and it brought new targets: it is pressed again, to see more
+    // By screen, the targets whose touch brought new ones (a page arrow, the settings gear):
+    // a child soon learns which buttons lead somewhere and goes back to them, and so gets to
+    // the last page of tools as well as the first. What is new on a screen draws the finger
+    // too (see chooseTarget).
+    std::map<std::string, std::set<std::string>> openers_;
 };
 
 }  // namespace player

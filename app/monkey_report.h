@@ -43,7 +43,7 @@ public:
     void looked(const ScreenView& view);
     // It sent an event; `aimed`: a tap or drag that began on a target it chose.
     void sent(MonkeyEvent event, bool aimed);
-    // A touch came down on `target` of `screen`.
+    // A touch came down inside `target` of `screen`.
     void touched(const std::string& screen, const std::string& target);
 
     long long eventsSent() const { return eventsSent_; }

@@ -85,6 +85,14 @@ const TouchTarget* ScreenView::targetAt(tide::Vec2 point) const {
     return nullptr;
 }
 
+std::vector<std::string> ScreenView::namesAt(tide::Vec2 point) const {
+    std::vector<std::string> names;
+    for (const TouchTarget& target : targets) {
+        if (target.box.containsPoint(point)) names.push_back(target.name);
+    }
+    return names;
+}
+
 ScreenView lookAtScreen(tide::Scene* scene, tide::Size screenSize, const TextureNames& names) {
     ScreenView view;
     if (!scene) return view;

@@ -29,6 +29,8 @@ struct ScreenView {
 
     // The front-most target under `point`, or nullptr.
     const TouchTarget* targetAt(tide::Vec2 point) const;
+    // The names of every target under `point`, front-most first.
+    std::vector<std::string> namesAt(tide::Vec2 point) const;
 };
 
 // Looks at `scene` as the screen shows it; `screenSize` is the design size. While a transition

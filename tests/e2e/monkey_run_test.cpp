@@ -1,7 +1,7 @@
 // The monkey on the real player, built with the sanitizers, as CI runs it: three seeds of
 // 20,000 events each, side by side. Each must end well (no sanitizer report, no leak, memory
-// held, every event sent) and reach every screen; between them they must touch every tool
-// that a screen showed.
+// held, every event sent) and reach every screen; between them they must touch every button
+// of the menus and every tool of the four levels, the last page's as well as the first's.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -19,13 +19,43 @@ namespace {
 constexpr int kSeeds[] = {1, 2, 3};
 constexpr const char* kEvents = "20000";
 
-// Every screen and panel of the game. Each level that is built replaces its stand-in.
-const std::set<std::string> kScreens = {"Main_screen",   "LevelScreen",      "LanguageSelection",
-                                        "SettingPanel",  "ParticleSetup",    "LevelPlaceholder"};
+// Every screen and panel of the game.
+const std::set<std::string> kScreens = {"Main_screen", "LevelScreen", "LanguageSelection", "SettingPanel",
+                                        "ParticleSetup", "HairSalon",   "Phase5",            "MakeupView",
+                                        "DressupView"};
+
+// What a child can press or pick up on each screen, by the image it shows: the menus' buttons,
+// the popup's languages, the settings panel's buttons and each level's tools and page arrows.
+const std::map<std::string, std::set<std::string>> kTools = {
+    {"Main_screen", {"Mainscrn_play .png", "Mainscrn_multi.png", "Mainscrn_Sound_ON.png", "Mainscrn_mic _ON.png"}},
+    {"LevelScreen", {"Level_1.png", "Level_2.png", "Level_3.png", "Level_4.png", "Setting_prev.png",
+                     "Mainscrn_multi.png", "PopUp_Close.png", "Language_0.png", "Language_1.png", "Language_2.png",
+                     "Language_3.png", "Language_4.png", "Language_5.png", "Language_6.png", "Language_7.png",
+                     "Language_8.png", "Language_9.png", "Language_10.png"}},
+    {"HairSalon", {"HV_Panel_ShampooBottle.png", "HV_Panel_Towel.png", "HV_Panel_Shower.png", "HV_Panel_Hairoil.png",
+                   "HV_Panel_Comb.png", "HV_Panel_Dryer.png", "HV_Panel_Scissor.png", "HV_Panel_Trimmer.png",
+                   "HV_Panel_Straightner.png", "HV_Panel_Curlytool.png", "HV_Panel_SoftCurly.png",
+                   "HV_ToolRazor.png", "HV_Next_Button.png", "HV_Prev_Button.png", "Setting_setting.png",
+                   "Setting_menu.png", "Setting_share.png", "Setting_next.png"}},
+    {"Phase5", {"Phase5_dirty_mask_brushPanal.png", "Phase5_showerPanal.png", "Phase5_towel_Panal.png",
+                "Phase5_face_dot_brushPanal.png", "Phase5_left_panal.png", "Phase5_right_panal.png",
+                "Phase5_pimple_Panal.png", "Phase5_cotton_panal_s.png", "Phase5_Eyecream_left_Panal.png",
+                "Phase5_Eyecream_Right_Panal.png", "Phase5_tweezers_Panal.png", "Phase5_steamer_Panal.png",
+                "Phase5_maskPanal.png", "Phase5_spary_bottle_Panal.png", "Phase5_glow_bottle_spongePanal.png",
+                "Phase5_shiner_bottle_spongePanal.png", "phase5_next.png", "phase5_prev.png", "Setting_setting.png",
+                "Setting_menu.png", "Setting_share.png", "Setting_prev.png", "Setting_next.png"}},
+    {"MakeupView", {"MkUp_Tool_1.png", "MkUp_Tool_2.png", "MkUp_Tool_3.png", "MkUp_Tool_4.png", "MkUp_Tool_5.png",
+                    "MkUp_Tool_6.png", "MkUp_Tool_7.png", "MkUp_Tool_8.png", "MakeupView_next.png",
+                    "MakeupView_previous.png", "up_arrow.png", "down_arrow.png", "Setting_setting.png",
+                    "Setting_menu.png", "Setting_share.png", "Setting_prev.png", "Setting_next.png"}},
+    {"DressupView", {"Tool_1.png", "Tool_2.png", "Tool_3.png", "Tool_4.png", "Tool_5.png", "Tool_6.png", "done.png",
+                     "Background_button.png", "up_arrow.png", "down_arrow.png", "Setting_setting.png",
+                     "Setting_menu.png", "Setting_share.png", "Setting_prev.png"}},
+};
 
 struct Report {
     std::set<std::string> screens;
-    std::map<std::string, std::set<std::string>> touched, missed;  // by screen
+    std::map<std::string, std::set<std::string>> touched;  // by screen
 };
 
 std::set<std::string> splitNames(const std::string& list) {
@@ -59,8 +89,6 @@ Report readReport(const std::string& text) {
         std::set<std::string> names;
         if (readLine(line, "monkey: tools reached on ", screen, names)) {
             report.touched[screen] = names;
-        } else if (readLine(line, "monkey: tools not reached on ", screen, names)) {
-            report.missed[screen] = names;
         } else if (line.starts_with("monkey: screens and panels reached")) {
             report.screens = splitNames(line.substr(line.find("): ") + 3));
         }
@@ -94,7 +122,7 @@ TEST(MonkeyRun, ThreeSeedsPlayEveryScreenAndBetweenThemTouchEveryTool) {
         players[i] = startPlayerBinary(monkeyArguments(kSeeds[i], folders[i]), folders[i].path());
     }
 
-    std::map<std::string, std::set<std::string>> touched, missed;
+    std::map<std::string, std::set<std::string>> touched;
     for (std::size_t i = 0; i < std::size(kSeeds); ++i) {
         PlayerRun run = waitForPlayer(players[i], folders[i].path());
         SCOPED_TRACE("seed " + std::to_string(kSeeds[i]) + "\n" + run.output);
@@ -106,9 +134,8 @@ TEST(MonkeyRun, ThreeSeedsPlayEveryScreenAndBetweenThemTouchEveryTool) {
         Report report = readReport(run.output);
         for (const std::string& screen : kScreens) EXPECT_TRUE(report.screens.count(screen)) << screen;
         for (const auto& [screen, names] : report.touched) touched[screen].insert(names.begin(), names.end());
-        for (const auto& [screen, names] : report.missed) missed[screen].insert(names.begin(), names.end());
     }
-    for (const auto& [screen, names] : missed) {
+    for (const auto& [screen, names] : kTools) {
         for (const std::string& name : names) EXPECT_TRUE(touched[screen].count(name)) << name << " on " << screen;
     }
 }
