@@ -72,12 +72,20 @@ void ScriptPlayer::addDrag(const ScriptCommand& command) {
 }
 
 void ScriptPlayer::runDue(double now, ScriptTarget& target) {
+    now_ = now;
     while (next_ < steps_.size() && steps_[next_].due <= now + kTimeTolerance) {
         const Step& step = steps_[next_++];
         run(step, target);
-        if (step.kind == Kind::Quit) next_ = steps_.size();
+        if (step.kind == Kind::Quit) {
+            quit_ = true;
+            next_ = steps_.size();
+        }
         if (step.endsFrame) return;
     }
+}
+
+bool ScriptPlayer::finished() const {
+    return quit_ || (next_ == steps_.size() && now_ + kTimeTolerance >= time_);
 }
 
 void ScriptPlayer::run(const Step& step, ScriptTarget& target) {

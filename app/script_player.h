@@ -38,8 +38,9 @@ public:
     // ends the frame's steps, so that its up always comes in a later frame.
     void runDue(double now, ScriptTarget& target);
 
-    // Every step has run, or the script quit.
-    bool finished() const { return next_ == steps_.size(); }
+    // Every step has run and the time of the waits after the last one has passed, or the
+    // script quit.
+    bool finished() const;
 
 private:
     enum class Kind { Touch, BackKey, Background, Foreground, Host, Screenshot, Quit };
@@ -61,7 +62,9 @@ private:
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;
-    double time_ = 0.0;  // where the next command starts, while the steps are built
+    double time_ = 0.0;  // where the next command starts, while the steps are built; then the end
+    double now_ = 0.0;   // of the latest runDue
+    bool quit_ = false;
 };
 
 }  // namespace player

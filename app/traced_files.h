@@ -1,5 +1,7 @@
-// A file lookup that works through another one and reports each file the game writes to the
-// trace, as "saved" with the name it was given and the full path it went to.
+// A file lookup that works through another one and reports to the trace each file the game
+// writes, as "saved" with the name it was given and the full path it went to; each file it
+// reads, as "read" with the name and the bytes read; and each name it looks for in vain, as
+// "not-found". What a run loaded, and what it missed, can so be told from outside.
 #pragma once
 
 #include "platform/file_lookup.h"
@@ -13,17 +15,17 @@ public:
 
     void setSearchPaths(const std::vector<std::string>& paths) override { files_.setSearchPaths(paths); }
     std::vector<std::string> searchPaths() const override { return files_.searchPaths(); }
-    std::string fullPathForFilename(const std::string& name) const override {
-        return files_.fullPathForFilename(name);
-    }
-    bool isFileExist(const std::string& name) const override { return files_.isFileExist(name); }
-    std::optional<std::string> readFile(const std::string& name) const override { return files_.readFile(name); }
+    std::string fullPathForFilename(const std::string& name) const override;
+    bool isFileExist(const std::string& name) const override;
+    std::optional<std::string> readFile(const std::string& name) const override;
     std::string writablePath() const override { return files_.writablePath(); }
     void setWritablePath(const std::string& path) override { files_.setWritablePath(path); }
     bool writeFileAtomically(const std::string& path, const std::string& bytes) override;
     bool renameFile(const std::string& from, const std::string& to) override { return files_.renameFile(from, to); }
 
 private:
+    void notFound(const std::string& name) const;
+
     tide::FileLookup& files_;
     Trace& trace_;
 };

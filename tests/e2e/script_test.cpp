@@ -197,6 +197,14 @@ TEST(ScriptPlayer, ADragMovesEvenlyOverItsTime) {
     EXPECT_EQ(everyFrame[30], "30: move 60 0");
 }
 
+TEST(ScriptPlayer, AWaitAtTheEndIsWaitedFor) {
+    Script script = parseScript("tap 1 1\nwait 2");
+    ScriptPlayer player(script.commands);
+    RecordingTarget target;
+    for (; !player.finished() && target.frame < 1000; ++target.frame) player.runDue(target.frame / 60.0, target);
+    EXPECT_EQ(target.frame, 122) << "the up at 1/60 s, then 2 s more, to the frame";
+}
+
 TEST(ScriptPlayer, AnEmptyScriptIsFinishedAtOnce) {
     ScriptPlayer player({});
     EXPECT_TRUE(player.finished());
