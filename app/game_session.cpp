@@ -10,6 +10,7 @@
 #include "input/keyboard_listener.h"
 #include "input/touch.h"
 #include "platform/view.h"
+#include "render/texture_cache.h"
 #include "resident_memory.h"
 #include "scene/director.h"
 
@@ -90,7 +91,14 @@ void GameSession::startMonkey() {
     auto look = [this, &director] {
         return lookAtScreen(director.getRunningScene(), director.getWinSize(), textureNames_);
     };
-    monkeyReport_.emplace(setup_.monkey->events, residentBytes);
+    // The pictures the texture cache holds grow as the run gets to more pages and tools (up to
+    // the asset folder's worth); what a leak holds grows with every event. The gauge leaves
+    // the first out, so that a short run tells the second.
+    auto heldApartFromTextures = [&director] {
+        std::size_t resident = residentBytes(), textures = director.getTextureCache().memoryBytes();
+        return resident > textures ? resident - textures : std::size_t{0};
+    };
+    monkeyReport_.emplace(setup_.monkey->events, heldApartFromTextures);
     monkey_.emplace(setup_.monkey->seed, setup_.monkey->events, director.getWinSize(), look, hostCallbacks_.names(),
                     *monkeyReport_);
 }
@@ -106,7 +114,9 @@ void GameSession::reportMonkey() {
         ++failures_;
     }
     if (!report.memoryHeld()) {
-        std::fprintf(stderr, "monkey: resident memory grew by %.1f MB from the first tenth of the run to the last\n",
+        std::fprintf(stderr,
+                     "monkey: the memory held apart from the cached textures grew by %.1f MB from the first tenth "
+                     "of the run to the last\n",
                      static_cast<double>(report.memory().growth()) / (1024.0 * 1024.0));
         ++failures_;
     }

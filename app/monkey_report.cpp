@@ -108,8 +108,8 @@ void MonkeyReport::printMemory(std::FILE* out, std::size_t peakResident) const {
         std::snprintf(bound, sizeof bound, "not checked below %lld events", kMemoryCheckEvents);
     }
     std::fprintf(out,
-                 "monkey: resident memory at most %.1f MB in the first tenth, %.1f MB in the last (%+.1f MB; %s), "
-                 "%.1f MB at the peak\n",
+                 "monkey: resident memory apart from the cached textures at most %.1f MB in the first tenth, "
+                 "%.1f MB in the last (%+.1f MB; %s); resident memory %.1f MB at the peak\n",
                  megabytes(memory_.firstTenthPeak), megabytes(memory_.lastTenthPeak),
                  megabytes(memory_.lastTenthPeak) - megabytes(memory_.firstTenthPeak), bound, megabytes(peakResident));
 }

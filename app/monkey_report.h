@@ -1,11 +1,11 @@
 // What a monkey run did and reached: its events by kind, the screens and panels it saw, the
 // targets it touched on each screen out of those shown there (a target counts as shown once
 // it was there at kShownLooks of the monkey's looks, so that a button passing through an
-// entry animation is not held against the run), and the resident memory along the way, which
-// must not grow from the first tenth of the run to the last by more than a small bound (a
-// leak grows with every event; a screen's textures are loaded once). Only a run of
-// kMemoryCheckEvents or more is held to it: the first tenth of a shorter one may not have
-// been to every screen yet.
+// entry animation is not held against the run), and the memory held along the way (as the
+// gauge reads it: the game's, the resident memory apart from the cached textures), which must
+// not grow from the first tenth of the run to the last by more than a small bound (a leak
+// grows with every event). Only a run of kMemoryCheckEvents or more is held to it: the first
+// tenth of a shorter one may not have been to every screen yet.
 #pragma once
 
 #include <cstddef>

@@ -219,6 +219,42 @@ TEST(Monkey, HalfTheTapsLandOnATargetAndEveryTargetIsTouched) {
     EXPECT_GT(static_cast<double>(onButton) / static_cast<double>(run.target.downs.size()), 0.08);
 }
 
+// A screen of eight pages of one tool each, turned by an arrow among a few other targets; the
+// back key goes back to the first page. Only a monkey that presses the arrow again and again
+// gets to the last page often.
+constexpr int kPages = 8;
+
+TEST(Monkey, PressesAgainWhatBroughtNewTargetsAndSoGetsToTheLastPage) {
+    const tide::Rect arrow{700, 60, 50, 50};
+    struct PagedTarget : RecordingTarget {
+        void touch(TouchStep step, tide::Vec2 at) override {
+            RecordingTarget::touch(step, at);
+            if (step == TouchStep::Down && arrowBox.containsPoint(at) && page < kPages) arrivals += ++page == kPages;
+        }
+        void backKey() override {
+            RecordingTarget::backKey();
+            page = 1;
+        }
+        tide::Rect arrowBox;
+        int page = 1;
+        int arrivals = 0;  // at the last page
+    } target;
+    target.arrowBox = arrow;
+    auto look = [&target, arrow] {
+        ScreenView view;
+        view.screen = "Pages";
+        view.targets = {{"Next.png", arrow}, {"Page" + std::to_string(target.page) + ".png", {300, 300, 100, 100}}};
+        for (int i = 0; i < 18; ++i) view.targets.push_back({"Other" + std::to_string(i) + ".png", {40.0f + 110 * (i % 6), 600.0f + 100 * static_cast<float>(i / 6), 80, 80}});
+        return view;
+    };
+    MonkeyReport report(2000, [] { return std::size_t{0}; });
+    Monkey monkey(9, 2000, kScreen, look, kCallbacks, report);
+    for (; !monkey.finished() && target.frame < 1'000'000; ++target.frame) monkey.playFrame(target);
+    // Pressing the arrow no more often than any other target gets there about once in such a run.
+    EXPECT_GE(target.arrivals, 5);
+    EXPECT_TRUE(report.targetsTouched("Pages").count("Page" + std::to_string(kPages) + ".png"));
+}
+
 TEST(Monkey, HostCallbacksGetOddArgumentsButTheAssetFoldersStay) {
     MonkeyRun run(8, 3000);
     std::set<std::string> scaleArguments;
