@@ -128,6 +128,34 @@ TEST_F(NativeCallbacksTest, VideoAdvertisementNewsIsShownAndStored) {
     EXPECT_EQ(journal, (Journal{"set isAdColonyAdAvailable = false", "flush"}));
 }
 
+// Whatever text a host passes, to any callback, before the first scene or while one runs: the
+// game takes it calmly (under the sanitizers, with no bad access), keeps its scene and its view
+// scale, and plays on. The mount path is left out here: any path it is given is, by design,
+// where the assets are looked for from then on.
+TEST_F(NativeCallbacksTest, EveryCallbackTakesOddTextsBeforeAndAfterASceneRuns) {
+    std::string hugeNumber(1 << 20, '9');
+    std::string hugeBytes(1 << 20, '\0');
+    for (std::size_t i = 0; i < hugeBytes.size(); ++i) hugeBytes[i] = static_cast<char>(0x80 + i % 0x80);
+    const std::string texts[] = {"",  "abc", "%s%n%s%n", std::string("4\0" "2", 3), "\xff\xfe\xfd", "\xc3\x28", "\xed\xa0\x80",
+                                 "\xf4\x90\x80\x80", "+5", "3.5e1000", hugeNumber, hugeBytes};
+    auto deliverEach = [&] {
+        for (const NativeCallbacks::Named& callback : NativeCallbacks::byName()) {
+            if (std::string(callback.name) == "getMountFilePath") continue;
+            for (const std::string& text : texts) callback.deliver(text);
+        }
+    };
+
+    deliverEach();
+    EXPECT_EQ(ScalePixels, 100.0f);
+    tide::Scene* scene = runningScene();
+    deliverEach();
+    director.stepFrames(60);
+    EXPECT_EQ(director.getRunningScene(), scene);
+    EXPECT_EQ(ScalePixels, 100.0f);
+    EXPECT_FLOAT_EQ(scene->getScaleY(), 1.0f);
+    EXPECT_EQ(gameFiles.searchPaths(), std::vector<std::string>{"/assets"});
+}
+
 TEST_F(NativeCallbacksTest, HostHandsTheScreenBackAfterSharingOrAnAdvertisement) {
     struct Case {
         const char* callback;

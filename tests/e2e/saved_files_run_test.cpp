@@ -1,0 +1,157 @@
+// What the game keeps on the device, on the real player: the language chosen in the popup
+// outlives a kill at any moment, and a shared picture that cannot be written is logged and
+// never handed to the host.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "engine/temp_folder.h"
+#include "player_output.h"
+#include "player_process.h"
+#include "scoped_variable.h"
+
+namespace player {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Language {
+    const char* button;  // the tap on its button in the popup
+    int id;              // as the host is told it
+    const char* title;   // the main menu's title in it
+};
+
+const Language kEnglish{"tap 380 352.4", 13, "Title.png"};
+const Language kGerman{"tap 580 702.4", 10, "German.png"};
+const Language kFrench{"tap 380 702.4", 19, "French.png"};
+
+// From the main menu to level selection, its popup and a choice, after which the main menu
+// restarts in it.
+std::string choosing(const Language& language) {
+    return std::string("wait 4.2\n"
+                       "tap 514 354.5   # play\n"
+                       "wait 2.5\n"
+                       "tap 190 958.6   # the language button\n"
+                       "wait 0.5\n") +
+           language.button + "\nwait 1\n";
+}
+
+class SavedFilesRun : public ::testing::Test {
+protected:
+    std::vector<std::string> arguments(const std::string& name, const std::string& script) {
+        std::vector<std::string> words = {"--headless", "--data", folder / "data", "--seed", "1",
+                                          "--device-language", "en", "--frame", "48x64",
+                                          "--trace", folder / (name + ".jsonl"),
+                                          "--script", folder.write(name + ".txt", script)};
+#ifdef SHELLORA_ASSET_DIR
+        words.insert(words.end(), {"--assets", SHELLORA_ASSET_DIR});
+#endif
+        return words;
+    }
+
+    // The title the main menu shows on a fresh start on the data folder.
+    std::string titleOnStart() {
+        PlayerRun run = runPlayerBinary(arguments("start", "wait 0.5\n"), folder.path());
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        for (const json& event : eventsNamed(readTrace(folder / "start.jsonl"), "texture")) {
+            std::string file = event["file"];
+            for (const Language* language : {&kEnglish, &kGerman, &kFrench}) {
+                if (file == language->title) return file;
+            }
+        }
+        return "no title";
+    }
+
+    // Whether the run of `name` told the host of `language`, which it does once it is stored.
+    bool told(const std::string& name, const Language& language) {
+        std::string call = "call_multilang(" + std::to_string(language.id) + ")";
+        std::vector<std::string> calls = hostCalls(readTrace(folder / (name + ".jsonl")));
+        return std::count(calls.begin(), calls.end(), call) > 0;
+    }
+
+    tide::TempFolder folder;
+    ScopedVariable drawingThreads{"LP_NUM_THREADS", "0"};
+};
+
+// Each round chooses the other language and is killed at a random moment of its run, before,
+// during or after the choice is stored; the next start shows the last choice stored.
+TEST_F(SavedFilesRun, AfterAKillAtAnyMomentTheNextStartShowsTheLastLanguageChosen) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+
+    // A run to its end: the choice stands, and tells how long a whole run takes here.
+    auto started = std::chrono::steady_clock::now();
+    PlayerRun first = runPlayerBinary(arguments("round-0", choosing(kGerman)), folder.path());
+    auto whole = std::chrono::steady_clock::now() - started;
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    ASSERT_EQ(titleOnStart(), kGerman.title);
+
+    const Language* shown = &kGerman;
+    int toldRounds = 0, changed = 0;
+    // The choice comes late in a run, after the start and the way to the popup.
+    long long wholeMicroseconds = std::chrono::duration_cast<std::chrono::microseconds>(whole).count();
+    std::uniform_int_distribution<long long> killAt(wholeMicroseconds / 2, wholeMicroseconds);
+    for (int round = 1; round <= 6; ++round) {
+        const Language& chosen = shown == &kGerman ? kFrench : kGerman;
+        std::string name = "round-" + std::to_string(round);
+        pid_t player = startPlayerBinary(arguments(name, choosing(chosen)), folder.path());
+        ASSERT_GT(player, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(killAt(random)));
+        ::kill(player, SIGKILL);
+        waitForPlayer(player, folder.path());
+
+        std::string title = titleOnStart();
+        SCOPED_TRACE(name);
+        if (told(name, chosen)) {
+            ++toldRounds;
+            EXPECT_EQ(title, chosen.title) << "the choice was stored and told";
+        } else {
+            // Killed before it was told: stored or not, the one or the other, never lost.
+            EXPECT_TRUE(title == chosen.title || title == shown->title) << title;
+        }
+        changed += title == chosen.title;
+        shown = title == chosen.title ? &chosen : shown;
+    }
+    std::printf("language kills: 6 rounds, %d killed after the host was told, %d with the new language shown\n",
+                toldRounds, changed);
+}
+
+// The spa's settings panel shares a picture of the level; here its name in the data folder is
+// taken by a folder, so the picture cannot be renamed into place.
+TEST_F(SavedFilesRun, APictureThatCannotBeWrittenIsLoggedAndNotHandedToTheHost) {
+    fs::create_directories(fs::path(folder / "data") / "Image_Save.png" / "in the way");
+    const char* share =
+        "wait 4.2\n"
+        "tap 514 354.5   # play\n"
+        "wait 2.5\n"
+        "tap 562 575.7   # level 2, the spa\n"
+        "wait 4.6\n"
+        "tap 72 978.6    # the gear\n"
+        "wait 1.2\n"
+        "tap 354 978.6   # share\n"
+        "wait 2.1\n";
+    ScopedVariable pictures("XDG_PICTURES_DIR", (folder / "pictures").c_str());
+    PlayerRun run = runPlayerBinary(arguments("share", share), folder.path());
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    std::vector<json> events = readTrace(folder / "share.jsonl");
+
+    bool named = false;
+    for (const json& line : eventsNamed(events, "log")) {
+        std::string text = line["text"];
+        named |= line["level"] == "error" && text.find("Image_Save.png") != std::string::npos;
+    }
+    EXPECT_TRUE(named) << run.errors;
+    for (const std::string& call : hostCalls(events)) EXPECT_FALSE(call.starts_with("SaveImageAndroidJNI")) << call;
+    for (const auto& entry : fs::directory_iterator(folder / "data")) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path() << " left behind";
+    }
+    EXPECT_TRUE(fs::is_directory(fs::path(folder / "data") / "Image_Save.png" / "in the way"));
+}
+
+}  // namespace
+}  // namespace player
