@@ -127,4 +127,9 @@ void LanguageSelection::choose(int tag) {
     scheduleOnce([this](float) { navigate(); }, kNavigateWait, "navigate");
 }
 
+void LanguageSelection::onExit() {
+    isMultiLanguagePopupOpen = false;
+    ScreenLayer::onExit();
+}
+
 void LanguageSelection::navigate() { tide::Director::getInstance()->replaceScene(Main_screen::scene()); }

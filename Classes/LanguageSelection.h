@@ -24,6 +24,9 @@ public:
 
     static LanguageSelection* create() { return tide::createInitialized<LanguageSelection>(); }
     bool init() override;
+    // However the popup goes (closed, chosen, or with the screen under it), no popup is over the
+    // menus any more.
+    void onExit() override;
 
     // The one callback of every item, dispatched on its tag.
     void Button_TouchMethod(tide::Ref* sender);

@@ -105,6 +105,26 @@ TEST_F(LanguagePopupTest, BackKeyRightAfterAChoiceStillRestartsTheMenuInTheNewLa
     EXPECT_TRUE(shows(restarted->title, "German.png"));
 }
 
+// Level selection unlocks itself a moment after it is shown, so a tap on its globe between a
+// choice and the restart opened a second popup; it went away with the old screen and left the
+// new main menu believing a popup was over it, taking no tap for good.
+TEST_F(LanguagePopupTest, GlobeTappedBetweenAChoiceAndTheRestartLeavesTheNewMenuTakingTaps) {
+    LanguageSelection* popup = openOverLevelSelection();
+    ASSERT_NE(popup, nullptr);
+    LevelScreen* screen = running<LevelScreen>();
+    tap(popup->languageButtons[2]);  // German
+    screen->startKeyBack();          // level selection's own unlock, due in this moment
+    tap(screen->languageButton);
+    wait(0.2);
+    Main_screen* restarted = running<Main_screen>();
+    ASSERT_NE(restarted, nullptr);
+    EXPECT_FALSE(isMultiLanguagePopupOpen);
+    wait(4.0);
+    tap(restarted->playButton);
+    wait(1.0);
+    EXPECT_NE(running<LevelScreen>(), nullptr) << "the restarted menu takes the tap on play";
+}
+
 TEST_F(LanguagePopupTest, TapsBesideTheButtonsStayInThePopup) {
     LanguageSelection* popup = openOverLevelSelection();
     ASSERT_NE(popup, nullptr);
