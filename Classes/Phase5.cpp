@@ -208,25 +208,25 @@ void Phase5::addPage(int page) {
     pageLayer[page] = tide::Layer::create();
     addChild(pageLayer[page], kPageZ);
     for (int number = firstToolOf(page); number <= lastToolOf(page); ++number) {
-        const Tool& spec = tool(number);
-        Vec2 at = spec.iconAt;
-        if (!isIphone5) at.y += spec.lift;
-        Sprite* icon = createSprite(pageLayer[page], spec.icon, at, 1);
-        icon->setOpacity(spec.iconOpacity);
+        const Tool& entry = tool(number);
+        Vec2 at = entry.iconAt;
+        if (!isIphone5) at.y += entry.lift;
+        Sprite* icon = createSprite(pageLayer[page], entry.icon, at, 1);
+        icon->setOpacity(entry.iconOpacity);
         toolIcon[number] = icon;
-        if (spec.shadow == Shadow::None) continue;
-        Sprite* shadow = createSprite(icon, "SV_Panel_Tool_Shadow.png", shadowPlace(spec.shadow, icon->getContentSize()), -1);
-        shadow->setOpacity(spec.shadowOpacity);
+        if (entry.shadow == Shadow::None) continue;
+        Sprite* shadow = createSprite(icon, "SV_Panel_Tool_Shadow.png", shadowPlace(entry.shadow, icon->getContentSize()), -1);
+        shadow->setOpacity(entry.shadowOpacity);
         if (number == kTweezers) shadow->setScaleY(0.9f);
     }
     for (int number = firstToolOf(page); number <= lastToolOf(page); ++number) addToolSprite(number);
 }
 
 void Phase5::addToolSprite(int number) {
-    const Tool& spec = tool(number);
-    if (!spec.sprite) return;
-    Sprite* sprite = createSprite(this, spec.sprite, kParked, spec.z);
-    sprite->setAnchorPoint(spec.anchor);
+    const Tool& entry = tool(number);
+    if (!entry.sprite) return;
+    Sprite* sprite = createSprite(this, entry.sprite, kParked, entry.z);
+    sprite->setAnchorPoint(entry.anchor);
     if (number == kLeftCucumber || number == kRightCucumber) sprite->setTag(0);
     toolSprite[number] = sprite;
     if (number == kSpray) {
