@@ -9,7 +9,11 @@ namespace {
 
 Rect whole(int width, int height) { return {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}; }
 
+Texture2D::Totals gLive;
+
 }  // namespace
+
+Texture2D::Totals Texture2D::liveTotals() { return gLive; }
 
 Texture2D::Texture2D(TextureId id, int width, int height, bool flippedVertically, Ownership ownership, Rect visibleRect)
     : id_(id),
@@ -17,10 +21,22 @@ Texture2D::Texture2D(TextureId id, int width, int height, bool flippedVertically
       height_(height),
       flippedVertically_(flippedVertically),
       ownership_(ownership),
-      visibleRect_(visibleRect) {}
+      visibleRect_(visibleRect) {
+    if (isEmpty()) return;
+    ++gLive.textures;
+    gLive.bytes += memoryBytes();
+}
 
 Texture2D::~Texture2D() {
+    if (!isEmpty()) {
+        --gLive.textures;
+        gLive.bytes -= memoryBytes();
+    }
     if (id_ != 0 && ownership_ == Ownership::OwnedByTexture) renderer().deleteTexture(id_);
+}
+
+std::size_t Texture2D::memoryBytes() const {
+    return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
 }
 
 Texture2D* Texture2D::createWithImage(const Image& image) {

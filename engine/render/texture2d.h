@@ -18,6 +18,14 @@ public:
     // Who deletes the GPU texture: the Texture2D itself, or the render target it shows.
     enum class Ownership { OwnedByTexture, OwnedByRenderTarget };
 
+    // The textures alive in the process that show anything, and their pixels' bytes on the
+    // device (four a pixel): what the game holds in pictures, however it came by them.
+    struct Totals {
+        std::size_t textures = 0;
+        std::size_t bytes = 0;
+    };
+    static Totals liveTotals();
+
     // Uploads `image` through tide::renderer(); an image with no pixels gives an empty texture.
     static Texture2D* createWithImage(const Image& image);
     // Wraps a texture the renderer already made. Render-target textures are stored bottom
@@ -32,6 +40,8 @@ public:
     Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
     bool isFlippedVertically() const { return flippedVertically_; }
     bool isEmpty() const { return id_ == 0; }
+    // The bytes of its pixels on the device, four a pixel.
+    std::size_t memoryBytes() const;
     // The part of the image that can show anything (visible_bounds.h), in pixels from its
     // top-left corner: of an uploaded image, what its pixels show; of a render target's
     // texture, whose pixels change, all of it.
