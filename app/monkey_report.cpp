@@ -147,18 +147,26 @@ void MonkeyReport::printTargets(std::FILE* out) const {
 }
 
 void MonkeyReport::printMemory(std::FILE* out, std::size_t peakResident) const {
-    std::string bound = memoryChecked() ? "at most " + std::to_string(kHeldGrowthBound) + " more of each, " +
-                                              figureText(kFigures[6], kTextureGrowthBound) + " MB of textures"
-                                        : "not checked below " + std::to_string(kMemoryCheckEvents) + " events";
+    char bound[96];
+    if (memoryChecked()) {
+        std::snprintf(bound, sizeof bound, "at most %zu more of each, %.0f MB of textures", kHeldGrowthBound,
+                      megabytes(kTextureGrowthBound));
+    } else {
+        std::snprintf(bound, sizeof bound, "not checked below %lld events", kMemoryCheckEvents);
+    }
     std::fprintf(out, "monkey: held at the least on each screen, in the first half of the run / in the second (%s):\n",
-                 bound.c_str());
-    for (const auto& [screen, least] : leastHeld_) {
+                 bound);
+    for (const auto& entry : leastHeld_) {
+        const LeastHeld& least = entry.second;
         std::string figures;
         for (std::size_t i = 0; i < std::size(kFigures); ++i) {
-            auto half = [&](int h) { return least[h] ? figureText(kFigures[i], (*least[h])[i]) : std::string("-"); };
-            figures += (figures.empty() ? "" : ", ") + half(0) + "/" + half(1) + " " + kFigures[i].name;
+            std::string halves;
+            for (const std::optional<Figures>& half : least) {
+                halves += (halves.empty() ? "" : "/") + (half ? figureText(kFigures[i], (*half)[i]) : std::string("-"));
+            }
+            figures += (figures.empty() ? "" : ", ") + halves + " " + kFigures[i].name;
         }
-        std::fprintf(out, "monkey:   %s: %s\n", screen.c_str(), figures.c_str());
+        std::fprintf(out, "monkey:   %s: %s\n", entry.first.c_str(), figures.c_str());
     }
     std::fprintf(out, "monkey: %zu sound files played, each kept decoded\n", soundFiles_);
     std::fprintf(out, "monkey: resident memory %.1f MB at the peak (the bound is %.0f MB)\n", megabytes(peakResident),
