@@ -122,7 +122,7 @@ void LanguageSelection::choose(int tag) {
     tide::settings().flush();
     setPosition(kOutOfReach);
     leaving = true;
-    if (auto* opener = dynamic_cast<ScreenLayer*>(getParent())) opener->TouchOff();
+    if (auto* opener = dynamic_cast<ScreenLayer*>(getParent())) opener->TouchOffUntilGone();
     isMultiLanguagePopupOpen = false;
     isMainScreen = true;
     demoClass::My_LanguageCodeIs(LanguageID);
