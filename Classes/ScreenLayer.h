@@ -11,6 +11,7 @@
 // has a scene function, usually `return screenScene<MyScreen>();`.
 #pragma once
 
+#include "demoClass.h"
 #include "scene/layer.h"
 #include "scene/scene.h"
 
@@ -20,9 +21,9 @@ public:
     // TouchActiveDelay still comes when it is due.
     void TouchOff();
     void TouchOn();
-    // Switches the lock on and unlocks after `seconds`; a new call replaces the pending
     // Switches the lock on for as long as the screen lives: it is about to be replaced.
     void TouchOffUntilGone();
+    // Switches the lock on and unlocks after `seconds`; a new call replaces the pending
     // unlock, so the lock lasts `seconds` from the latest call.
     void TouchActiveDelay(float seconds);
 
@@ -30,15 +31,17 @@ public:
 
 private:
     bool touchLocked_ = false;
-};
     bool leaving_ = false;
+};
 
-// A new scene holding one new `Screen`, or nothing when the screen could not be made.
+// A new scene holding one new `Screen`, or nothing when the screen could not be made. It
+// takes the view scale the host asked for.
 template <class Screen>
 tide::Scene* screenScene() {
     Screen* screen = Screen::create();
     if (!screen) return nullptr;
     tide::Scene* scene = tide::Scene::create();
     scene->addChild(screen);
+    demoClass::ApplyViewScale(scene);
     return scene;
 }
