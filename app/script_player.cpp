@@ -78,8 +78,10 @@ ScriptPlayer::Step ScriptPlayer::currentStep() const {
             step.argument = command.argument;
             break;
         case ScriptVerb::Screenshot:
+            // The frame as the lines before left it: what comes after waits for the next frame.
             step.kind = Kind::Screenshot;
             step.text = command.text;
+            step.endsFrame = true;
             break;
         case ScriptVerb::Quit: step.kind = Kind::Quit; break;
         case ScriptVerb::Wait: break;  // atStep() has passed it
