@@ -76,10 +76,15 @@ int chosenLanguageIndex() {
     tide::SettingsStore& settings = tide::settings();
     if (!settings.getBool(stored::kIsLocalAppLanguage)) return deviceLanguageIndex();
     tide::Value stored = settings.getValue(stored::kMyMultiLanguageID);
-    if (stored.isNull()) return 0;  // the key's default
     if (std::optional<int> index = storedLanguageIndex(stored)) return *index;
-    tide::logMessage(tide::LogLevel::Error, kTag, "stored language %s is not in the table; using the device's",
-                     describe(stored).c_str());
+    if (stored.isNull()) {
+        // Left so by a kill between the two writes of an older version's choice.
+        tide::logMessage(tide::LogLevel::Error, kTag, "a language choice is stored without its language; using the "
+                                                      "device's");
+    } else {
+        tide::logMessage(tide::LogLevel::Error, kTag, "stored language %s is not in the table; using the device's",
+                         describe(stored).c_str());
+    }
     return deviceLanguageIndex();
 }
 

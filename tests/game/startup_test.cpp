@@ -116,6 +116,7 @@ TEST_F(Startup, AStoredLanguageOfAnyOtherKindGivesWayToTheDeviceLanguage) {
         {"too large", tide::Value(999), 26, "stored language 999 is not"},
         {"beyond int", tide::Value(1LL << 40), 26, "stored language 1099511627776 is not"},
         {"negative", tide::Value(-1), 26, "stored language -1 is not"},
+        {"nothing", tide::Value(), 26, "a language choice is stored without its language"},
     };
     for (const Case& c : cases) {
         settings.replaceValues({{"IsLocalAppLanguage", tide::Value(true)}, {"MyMultiLanguageID", c.stored}});
