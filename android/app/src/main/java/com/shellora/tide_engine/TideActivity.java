@@ -4,6 +4,7 @@ import android.app.Activity;
 import android.content.pm.PackageInfo;
 import android.content.pm.PackageManager;
 import android.opengl.GLSurfaceView;
+import android.os.Build;
 import android.os.Bundle;
 import android.util.Log;
 import android.view.KeyEvent;
@@ -57,10 +58,16 @@ public class TideActivity extends Activity implements TideNatives {
     private String assetVersion() {
         try {
             PackageInfo info = getPackageManager().getPackageInfo(getPackageName(), 0);
-            return info.getLongVersionCode() + "/" + info.lastUpdateTime;
+            // An install of the same version counts as new too: its assets may differ.
+            return versionCodeOf(info) + "/" + info.lastUpdateTime;
         } catch (PackageManager.NameNotFoundException e) {
             return "unknown";
         }
+    }
+
+    @SuppressWarnings("deprecation")
+    private static long versionCodeOf(PackageInfo info) {
+        return Build.VERSION.SDK_INT >= 28 ? info.getLongVersionCode() : info.versionCode;
     }
 
     private void show(File assets) {
