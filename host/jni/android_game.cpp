@@ -106,6 +106,10 @@ void AndroidGame::start(JNIEnv* env, const StartRequest& request) {
 }
 
 bool AndroidGame::launch(JNIEnv* env, const StartRequest& request) {
+    // What a start that failed half way left goes first.
+    if (application_) director().purge();
+    application_.reset();
+    services_.reset();
     std::unique_ptr<tide::GlRenderer> gl = tide::GlRenderer::create(tide::GlRenderer::Frame::Window);
     if (!gl) {
         tide::logMessage(tide::LogLevel::Error, kTag, "nativeStart: no GLES 2 renderer on this thread's context");

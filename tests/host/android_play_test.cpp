@@ -76,6 +76,9 @@ class AndroidPlay : public JavaVmTest {
 protected:
     void SetUp() override {
         JavaVmTest::SetUp();
+        // Like the app's, the game is one for the process: each of these tests starts it anew
+        // in a process of its own, as ctest runs them.
+        if (tide::Director::getInstance()->getView()) GTEST_SKIP() << "the game was started by an earlier test";
         surface = std::make_unique<EglSurface>(kWidth, kHeight);
         ASSERT_TRUE(surface->isCurrent()) << "no headless EGL surface";
     }
@@ -253,6 +256,14 @@ TEST_F(AndroidPlay, PlaysFromTheMenusToTheMakeupStudioAndBackThroughTheNatives) 
     Frame again = surface->readFrame();
     EXPECT_LT(meanDifference(chosen, again), 1.0) << "the studio did not come back as it was";
 
+    // Low memory: the pictures of the screens no longer on show go, the studio's stay.
+    tide::TextureCache& textures = tide::Director::getInstance()->getTextureCache();
+    const std::size_t cached = textures.memoryBytes();
+    activity("onLowMemory", "()V");
+    frames(1.0 / 60.0);
+    EXPECT_LT(textures.memoryBytes(), cached);
+    EXPECT_LT(meanDifference(again, surface->readFrame()), 1.0);
+
     // A touch from another thread, and one at no position, are refused.
     {
         tide::LogCapture log;
@@ -319,6 +330,20 @@ TEST_F(AndroidPlay, StartUpTellsTheHostTheDeviceLanguageAndTheTripsAwayHoldTheSc
     activity("onResume", "()V");
     frames(1.0 / 60.0);
     EXPECT_FALSE(director.isPaused());
+
+    // The activity made again while the process lived: a new driver, a new GL thread's
+    // context, a second start, and the same game goes on on it.
+    tide::Scene* running = director.getRunningScene();
+    surface.reset();
+    surface = std::make_unique<EglSurface>(kWidth, kHeight);
+    ASSERT_TRUE(surface->isCurrent());
+    tide::LogCapture log;
+    create("fr_FR");
+    surfaceReady();
+    frames(1.0 / 60.0);
+    EXPECT_TRUE(log.has(tide::LogLevel::Info, {"nativeStart", "runs already"})) << log.all();
+    EXPECT_EQ(director.getRunningScene(), running);
+    EXPECT_GT(spread(surface->readFrame()), 10.0);
 }
 
 TEST_F(AndroidPlay, CallsBeforeTheStartAfterAFailedOneOrWithImpossibleValuesAreRefused) {

@@ -46,10 +46,18 @@ public final class EngineEvents {
         queue.add(natives -> natives.touch(action, pointerId, xPx, yPx));
     }
 
+    /**
+     * Whether the game takes the key: one of its keys while it runs. Before it has started
+     * the back key is the system's, so that a child can leave while the assets unpack.
+     */
+    public synchronized boolean takesKey(int keyCode) {
+        return started && !paused && isGameKey(keyCode);
+    }
+
     /** Whether the key was the game's (and so taken). */
     public synchronized boolean keyUp(int keyCode) {
-        if (!isGameKey(keyCode)) return false;
-        if (started && !paused) queue.add(natives -> natives.keyUp(keyCode));
+        if (!takesKey(keyCode)) return false;
+        queue.add(natives -> natives.keyUp(keyCode));
         return true;
     }
 

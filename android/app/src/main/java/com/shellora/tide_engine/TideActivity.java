@@ -37,6 +37,7 @@ public class TideActivity extends Activity implements TideNatives {
     private final EngineEvents events = new EngineEvents();
     private GLSurfaceView view;
     private EngineDriver driver;
+    private boolean resumed;
 
     @Override
     protected void onCreate(Bundle savedInstanceState) {
@@ -98,6 +99,8 @@ public class TideActivity extends Activity implements TideNatives {
         view.setSystemUiVisibility(View.SYSTEM_UI_FLAG_FULLSCREEN | View.SYSTEM_UI_FLAG_HIDE_NAVIGATION
                 | View.SYSTEM_UI_FLAG_IMMERSIVE_STICKY);
         setContentView(view);
+        // The unpacking may have ended while the activity was away.
+        if (!resumed) view.onPause();
     }
 
     private boolean onViewTouch(View touched, MotionEvent event) {
@@ -116,12 +119,13 @@ public class TideActivity extends Activity implements TideNatives {
     @Override
     public boolean onKeyDown(int keyCode, KeyEvent event) {
         // The game hears the release; the press must not reach the system's back handling.
-        return EngineEvents.isGameKey(keyCode) || super.onKeyDown(keyCode, event);
+        return events.takesKey(keyCode) || super.onKeyDown(keyCode, event);
     }
 
     @Override
     protected void onPause() {
         super.onPause();
+        resumed = false;
         events.pause();
         if (view != null) {
             view.queueEvent(driver::deliverEvents);
@@ -133,6 +137,7 @@ public class TideActivity extends Activity implements TideNatives {
     @Override
     protected void onResume() {
         super.onResume();
+        resumed = true;
         TideAudio.activityResumed();
         events.resume();
         if (view != null) view.onResume();

@@ -13,9 +13,9 @@ public class EngineEventsTest {
     private final EngineEvents events = new EngineEvents();
 
     @Test
-    public void inputBeforeTheStartIsDropped() {
+    public void inputBeforeTheStartIsDroppedAndTheBackKeyLeftToTheSystem() {
         events.touch(0, 0, 1.0f, 2.0f);
-        events.keyUp(4);
+        assertFalse(events.keyUp(4));
         events.pause();
         events.resume();
         events.lowMemory();
@@ -48,7 +48,7 @@ public class EngineEventsTest {
         events.pause();
         events.pause();
         events.touch(0, 0, 1.0f, 2.0f);
-        events.keyUp(4);
+        assertFalse("away, the keys are the system's", events.keyUp(4));
         events.resume();
         events.resume();
         events.keyUp(4);
