@@ -14,6 +14,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "GameGlobals.h"
 #include "engine/egl_surface.h"
@@ -386,6 +387,25 @@ TEST_F(AndroidPlay, CallsBeforeTheStartAfterAFailedOneOrWithImpossibleValuesAreR
          "nativeTouch", "pointer -2"},
         {"nativeKeyUp", "(I)V", {intValue(-3)}, "nativeKeyUp", "-3"},
     });
+    // Once the game runs, a callback of the host from another thread is refused too.
+    {
+        tide::LogCapture log;
+        isAppBackground = true;
+        JavaVM* vm = nullptr;
+        ASSERT_EQ(env->GetJavaVM(&vm), JNI_OK);
+        std::thread([vm] {
+            JNIEnv* other = nullptr;
+            if (vm->AttachCurrentThread(reinterpret_cast<void**>(&other), nullptr) != JNI_OK) return;
+            jclass bridge = other->FindClass(host::classPath(HostClass::Bridge).c_str());
+            jmethodID callback = bridge ? other->GetStaticMethodID(bridge, "saveShareCallback", "()V") : nullptr;
+            if (callback) other->CallStaticVoidMethod(bridge, callback);
+            if (other->ExceptionCheck()) other->ExceptionClear();
+            vm->DetachCurrentThread();
+        }).join();
+        EXPECT_TRUE(isAppBackground) << "the callback ran on another thread";
+        EXPECT_TRUE(log.has(tide::LogLevel::Error, {"saveShareCallback", "thread"})) << log.all();
+        isAppBackground = false;
+    }
     // The game goes on after all of them.
     native("nativeRender", "(F)V", {jvalue{.f = 1.0f / 60.0f}});
     EXPECT_NE(tide::Director::getInstance()->getRunningScene(), nullptr);
