@@ -104,7 +104,7 @@ void renderPart(const Part& part, double samplesPerBeat, const fs::path& scratch
     long length = std::lround(beat * samplesPerBeat) - start;
     fs::path file = scratch / (prefix + std::to_string(i) + ".wav");
     std::string samples = std::to_string(length) + "s";
-    double seconds = static_cast<double>(length) / 44100.0;
+    double seconds = static_cast<double>(length) / kSoundRate;
     if (note.semitone == kRest) {
       commands.push_back(soxSynth(file, {"trim", "0", samples}));
     } else {
@@ -162,7 +162,7 @@ SoundRecipe toolLoop(double seconds, std::vector<std::vector<std::string>> layer
 SoundRecipe tune(std::vector<Part> parts, double tempo) {
   SoundFn make = [parts, tempo](const fs::path& scratch, const fs::path& take) {
     std::vector<Command> commands;
-    double samplesPerBeat = 44100.0 * 60.0 / tempo;
+    double samplesPerBeat = kSoundRate * 60.0 / tempo;
     double beats = 0;
     for (const Note& note : parts.front().notes) beats += note.beats;
     long loop = std::lround(beats * samplesPerBeat);

@@ -23,8 +23,8 @@ double raisedCosine(double t) { return 0.5 - 0.5 * std::cos(std::numbers::pi * t
 
 bool readTake(const fs::path& file, std::vector<float>& samples) {
   std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
   std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.eof() && in.fail()) return false;
   samples.resize(bytes.size() / 2);
   for (std::size_t i = 0; i < samples.size(); ++i) {
     auto low = static_cast<std::uint8_t>(bytes[2 * i]);

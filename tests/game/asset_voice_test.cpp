@@ -19,22 +19,31 @@ namespace {
 
 using namespace asset_test;
 
-// 44.1 kHz to the recogniser's 16 kHz through a windowed-sinc low-pass at 7.2 kHz.
+// 44.1 kHz to the recogniser's 16 kHz through a windowed-sinc low-pass at 7.2 kHz. An output
+// sample falls at one of 160 offsets between input samples (160 outputs take 441 inputs), so
+// the filter's taps are worked out once for each offset.
 std::vector<short> toRecogniserRate(const std::vector<float>& samples) {
-  const double step = 44100.0 / 16000.0, cutoff = 2.0 * 7200.0 / 44100.0;
-  const int half = 48;
-  std::vector<short> out(static_cast<std::size_t>(samples.size() / step));
-  for (std::size_t n = 0; n < out.size(); ++n) {
-    double t = double(n) * step, sum = 0;
-    long centre = static_cast<long>(t);
-    for (long k = centre - half; k <= centre + half; ++k) {
-      if (k < 0 || k >= static_cast<long>(samples.size())) continue;
-      double d = t - double(k);
+  const long inputs = 441, outputs = 160, half = 48;
+  const double cutoff = 2.0 * 7200.0 / 44100.0;
+  std::vector<std::vector<double>> taps(outputs, std::vector<double>(2 * half + 1));
+  for (long phase = 0; phase < outputs; ++phase) {
+    for (long j = -half; j <= half; ++j) {
+      double d = double(phase) / outputs - double(j);
       double x = std::numbers::pi * cutoff * d;
       double sinc = std::abs(x) < 1e-9 ? 1.0 : std::sin(x) / x;
       double window = 0.42 + 0.5 * std::cos(std::numbers::pi * d / (half + 1)) +
                       0.08 * std::cos(2 * std::numbers::pi * d / (half + 1));
-      sum += samples[static_cast<std::size_t>(k)] * cutoff * sinc * window;
+      taps[phase][j + half] = cutoff * sinc * window;
+    }
+  }
+  const long size = static_cast<long>(samples.size());
+  std::vector<short> out(static_cast<std::size_t>(size * outputs / inputs));
+  for (long n = 0; n < long(out.size()); ++n) {
+    long centre = n * inputs / outputs, phase = n * inputs % outputs;
+    double sum = 0;
+    for (long j = -half; j <= half; ++j) {
+      long k = centre + j;
+      if (k >= 0 && k < size) sum += samples[k] * taps[phase][j + half];
     }
     out[n] = static_cast<short>(std::lround(std::clamp(sum, -1.0, 1.0) * 32767));
   }
