@@ -49,9 +49,9 @@ double targetLoudness(SoundKind kind) {
   switch (kind) {
     case SoundKind::Voice: return -15.0;
     case SoundKind::Tool: return -31.0;
-    case SoundKind::Tap: return -19.0;
-    case SoundKind::Burst: return -19.0;
-    case SoundKind::Music: return -23.0;
+    case SoundKind::Tap: return -20.0;
+    case SoundKind::Burst: return -20.0;
+    case SoundKind::Music: return -28.0;
   }
   return -23.0;
 }

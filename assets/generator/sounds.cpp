@@ -97,17 +97,18 @@ void addBursts(Catalog& catalog) {
 // What the tools make: the spa's strokes play once per stroke, every other tool sound loops
 // while the tool is used. A loop's tremolos and tones complete whole cycles in its length.
 void addToolSounds(Catalog& catalog) {
-  Synth water = {"pinknoise", "band", "2500", "2000", "tremolo", "9", "25", "vol", "0.7"};
+  // Water and rubbing hiss above her voice's vowels, with a soft rumble below them.
+  Synth water = {"pinknoise", "band", "5000", "3000", "tremolo", "9", "25", "vol", "0.7"};
   catalog.sound("Shower.mp3",
                 toolLoop(2.0, {water, {"brownnoise", "lowpass", "600", "vol", "0.4"}}));
   catalog.sound("HV_shower.mp3",
-                toolLoop(2.0, {water, {"whitenoise", "highpass", "5000", "tremolo", "13", "40",
-                                       "vol", "0.15"}}));
+                toolLoop(2.0, {water, {"brownnoise", "lowpass", "400", "tremolo", "13", "40",
+                                       "vol", "0.3"}}));
   catalog.sound("Mask Spread.mp3",
                 synthesized(SoundKind::Tool, noise("brownnoise", "1.0",
                                                    {"lowpass", "900", "tremolo", "5", "70",
                                                     "fade", "0.1", "1.0", "0.2", "vol", "0.9"})));
-  Synth rub = {"highpass", "700", "lowpass", "3200", "tremolo", "7", "85"};
+  Synth rub = {"highpass", "2200", "lowpass", "6500", "tremolo", "7", "85"};
   Synth rubStroke = rub;
   rubStroke.insert(rubStroke.end(), {"fade", "0.05", "0.7", "0.15"});
   catalog.sound("towel RUB.mp3",

@@ -22,7 +22,7 @@ const std::vector<VoiceLine>& voiceLines() {
        Feeling::Delight},
       {"NICE SHAMPOO.mp3", "Nice shampoo!", Feeling::Delight},
       {"WIPE IT PROPERLY .mp3", "Wipe my hair properly.", Feeling::Ask},
-      {"COOL SHOWER .mp3", "Cool shower!", Feeling::Delight},
+      {"COOL SHOWER .mp3", "Cool shower!", Feeling::Ask},
       {"COMB IT PROPERLY .mp3", "Comb my hair properly.", Feeling::Ask},
       {"WOW HAIR DRYER .mp3", "Wow, a hair dryer!", Feeling::Delight},
       {"THIS HAIR CUT LOOKS SO BEAUTIFUL .mp3", "This haircut looks so beautiful!",
