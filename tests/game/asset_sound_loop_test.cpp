@@ -56,7 +56,7 @@ std::vector<float> playedTwice(const fs::path& file, bool asMusic) {
 struct LoopPoint {
   long gap;            // samples the second loop comes late (negative: early)
   double likeness;     // correlation of the second loop's start with the first's
-  long longestQuiet;   // samples of the longest near-silence around the loop point
+  long longestQuiet;   // samples of the longest near-silence within 100 ms of the loop point
 };
 
 // Finds where the second loop begins by matching the first loop's start around one loop's
@@ -84,9 +84,11 @@ LoopPoint loopPoint(const std::vector<float>& played, long loop) {
     }
   }
   point.likeness = best;
+  // Near-silence is anything under -40 dBFS: a loop that fades out and in again (or stops
+  // short of its reverb) goes that quiet for far longer than a waveform's zero crossing.
   long junction = start - 4410 + loop + point.gap, run = 0;
   for (long i = junction - 4410; i < junction + 4410; ++i) {
-    run = std::abs(played[i]) < 1e-3f ? run + 1 : 0;
+    run = std::abs(played[i]) < 0.01f ? run + 1 : 0;
     point.longestQuiet = std::max(point.longestQuiet, run);
   }
   return point;
