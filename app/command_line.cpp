@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "log_output.h"
 #include "number_text.h"
 
 namespace player {
@@ -73,6 +74,12 @@ std::string readSeconds(PlayerOptions& options, const std::string& value) {
     return {};
 }
 
+std::string readLogLevel(PlayerOptions& options, const std::string& value) {
+    options.logLevel = logLevelNamed(value);
+    if (!options.logLevel) return "--log-level wants debug, info, warning or error, not \"" + value + "\"";
+    return {};
+}
+
 ValueReader pathInto(std::string PlayerOptions::*field, std::string_view name) {
     return [field, name](PlayerOptions& options, const std::string& value) -> std::string {
         if (value.empty()) return std::string(name) + " wants a file or folder name";
@@ -95,6 +102,8 @@ const std::vector<Option>& options() {
         {"--seconds", readSeconds, nullptr},
         {"--monkey", seedInto(&PlayerOptions::monkeySeed, "--monkey"), nullptr},
         {"--events", countInto(&PlayerOptions::monkeyEvents, "--events", "events"), nullptr},
+        {"--progress", nullptr, [](PlayerOptions& o) { o.progress = true; }},
+        {"--log-level", readLogLevel, nullptr},
         {"--help", nullptr, [](PlayerOptions& o) { o.help = true; }},
         {"--version", nullptr, [](PlayerOptions& o) { o.version = true; }},
     };
@@ -113,6 +122,7 @@ std::string conflictOf(const PlayerOptions& options) {
         return "--monkey and --script both give the input; choose one";
     }
     if (!options.monkeySeed && options.monkeyEvents) return "--events counts the events of --monkey";
+    if (!options.monkeySeed && options.progress) return "--progress tells how far --monkey is";
     return {};
 }
 
@@ -164,6 +174,11 @@ std::string usageText() {
            "                         trips to the background and host callbacks, then report\n"
            "                         the screens and tools reached and the memory held\n"
            "  --events N             how many events the monkey sends (default 10000)\n"
+           "  --progress             the monkey's progress every few seconds on stderr (the\n"
+           "                         default when stderr is a terminal)\n"
+           "  --log-level LEVEL      what stderr shows: debug, info, warning or error (default:\n"
+           "                         $SHELLORA_LOG_LEVEL, else warning; at warning and error\n"
+           "                         each line once, and at the end those that came again)\n"
            "  --help                 show this text\n"
            "  --version              show the version\n"
            "\n"

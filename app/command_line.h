@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/log.h"
+
 namespace player {
 
 constexpr long long kDefaultMonkeyEvents = 10000;
@@ -23,6 +25,8 @@ struct PlayerOptions {
     std::optional<double> seconds;    // stop once this much simulated time has passed
     std::optional<uint64_t> monkeySeed;     // play a seeded stream of random input instead of a script
     std::optional<long long> monkeyEvents;  // how many events the monkey sends (kDefaultMonkeyEvents)
+    bool progress = false;                  // progress lines even when stderr is not a terminal
+    std::optional<tide::LogLevel> logLevel;  // what stderr shows; unset: $SHELLORA_LOG_LEVEL, or warnings
     bool help = false;
     bool version = false;
 };

@@ -60,7 +60,6 @@ GameSession::~GameSession() {
     tide::Director::getInstance()->purge();
     lifecycle_.reset();
     application_.reset();
-    stopTracingEngine();
 }
 
 bool GameSession::launch() {
@@ -74,7 +73,8 @@ bool GameSession::launch() {
     auto reportHostCall = [this](const std::string& method, const std::vector<std::string>& arguments) {
         trace_.event("host").text("method", method).texts("args", arguments);
     };
-    GameConnection connection{hostCallbacks_, reportHostCall};
+    GameConnection connection{hostCallbacks_, reportHostCall, {}, setup_.sharedFolder};
+    if (setup_.closesOnLeave) connection.leave = [this] { close(); };
     application_ = createApplication(connection);
     application_->setCurrentLanguageCode(setup_.deviceLanguage);
     lifecycle_ = std::make_unique<Lifecycle>(*application_, trace_);
@@ -101,6 +101,7 @@ void GameSession::startMonkey() {
     monkeyReport_.emplace(setup_.monkey->events, heldApartFromTextures);
     monkey_.emplace(setup_.monkey->seed, setup_.monkey->events, director.getWinSize(), look, hostCallbacks_.names(),
                     *monkeyReport_);
+    if (setup_.progress) progress_.emplace(stderr, setup_.monkey->events);
 }
 
 void GameSession::reportMonkey() {
@@ -126,6 +127,7 @@ void GameSession::playFrame(double dt) {
     trace_.setTime(now_);
     if (script_) script_->runDue(now_, *this);
     if (monkey_) monkey_->playFrame(*this);
+    if (monkey_ && progress_) progress_->update(*monkeyReport_);
     tide::Director::getInstance()->mainLoop(static_cast<float>(dt));
     saveScreenshots();
     if (monkey_ && (monkey_->finished() || tide::Director::getInstance()->hasEnded())) reportMonkey();

@@ -18,6 +18,7 @@
 #include "host_callbacks.h"
 #include "lifecycle.h"
 #include "monkey.h"
+#include "monkey_progress.h"
 #include "monkey_report.h"
 #include "platform/application.h"
 #include "script.h"
@@ -46,6 +47,13 @@ struct SessionSetup {
     std::optional<double> seconds;    // stop once this much simulated time has passed
     // Writes the frame just drawn as a PNG file at a full path; false when it could not.
     std::function<bool(const std::string& path)> saveFrame;
+    // Where the desktop host puts shared pictures ("": the user's pictures folder).
+    std::string sharedFolder;
+    // The game's way out (the main menu's back key) closes the window; headless, it is only
+    // logged.
+    bool closesOnLeave = false;
+    // A monkey run says how far it is every few seconds, on stderr.
+    bool progress = false;
 };
 
 class GameSession : public ScriptTarget {
@@ -98,6 +106,7 @@ private:
     TextureNames textureNames_;
     std::optional<MonkeyReport> monkeyReport_;
     std::optional<Monkey> monkey_;  // until it has sent every event and its report is out
+    std::optional<MonkeyProgress> progress_;
     bool monkeyReported_ = false;
     HostCallbacks hostCallbacks_;
     std::unique_ptr<tide::Application> application_;

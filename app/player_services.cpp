@@ -1,5 +1,6 @@
 #include "player_services.h"
 
+#include "backends/sdl_log.h"
 #include "base/log.h"
 #include "platform/services.h"
 
@@ -29,6 +30,8 @@ PlayerServices::PlayerServices(const std::string& dataFolder, const std::string&
 PlayerServices::~PlayerServices() { tide::resetServices(); }
 
 tide::AudioEngine& PlayerServices::openAudio(const std::string& driver) {
+    // Before SDL starts anything, so that its chatter and ALSA's reach the log's debug level.
+    tide::routeSdlLogToEngineLog();
     mixer_ = tide::SdlMixerAudioEngine::open(driver);
     if (mixer_) return *mixer_;
     tide::logMessage(tide::LogLevel::Warning, "player", "no audio device; the game plays silently");

@@ -196,6 +196,7 @@ int runWindow(const PlayerOptions& options, SessionSetup session, Trace& trace) 
     SDL_GL_GetDrawableSize(window->window(), &width, &height);
     session.frameSize = {static_cast<float>(width), static_cast<float>(height)};
     session.saveFrame = [&window](const std::string& path) { return window->saveFrame(path); };
+    session.closesOnLeave = true;
     GameSession game(trace, std::move(session));
     if (!game.launch()) return 1;
     playUntilClosed(*window, game);

@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -72,6 +75,25 @@ bool writeAll(int fd, const std::string& bytes) {
         done += static_cast<std::size_t>(count);
     }
     return true;
+}
+
+// Creates a temporary file of its own beside `target` ("<target>.tmp-XXXXXX") and returns its
+// descriptor, or -1. The file is made with the mode 0666 leaves under the umask, so what is
+// saved there is as readable as any file the user makes (mkstemp's files are owner-only).
+int createTemporaryBeside(const std::string& target, std::string& temporary) {
+    static std::atomic<uint64_t> counter{0};
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        uint64_t bits = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                        (static_cast<uint64_t>(::getpid()) << 32) ^ (++counter * 0x9E3779B97F4A7C15ull);
+        std::string suffix;
+        for (int i = 0; i < 6; ++i, bits /= 62) suffix += kLetters[bits % 62];
+        temporary = target + ".tmp-" + suffix;
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 // A rename is only durable once the folder that holds the name is synced too.
@@ -154,8 +176,8 @@ bool DiskFileLookup::writeFileAtomically(const std::string& path, const std::str
     std::string target = writableFullPath(path);
     std::string folder = parentFolder(target);
     // A name of its own for each write, so two writers never share a half-written file.
-    std::string temporary = target + ".tmp-XXXXXX";
-    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    std::string temporary;
+    int fd = createTemporaryBeside(target, temporary);
     if (fd < 0) {
         TIDE_LOG_ERROR("cannot write \"%s\": %s", target.c_str(), lastError());
         return false;

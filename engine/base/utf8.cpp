@@ -50,4 +50,29 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
+std::string printableUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t start = i;
+        char32_t c = decodeUtf8(text, i);
+        if (c == kNotUtf8) {
+            appendUtf8(out, kReplacementCharacter);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) {
+            static const char kHex[] = "0123456789abcdef";
+            // C1 controls are two bytes in UTF-8; each is shown by its code point.
+            out += "\\x";
+            out += kHex[(c >> 4) & 0xF];
+            out += kHex[c & 0xF];
+        } else {
+            out.append(text.substr(start, i - start));
+        }
+    }
+    return out;
+}
+
 }  // namespace tide

@@ -19,4 +19,9 @@ char32_t decodeUtf8(std::string_view text, std::size_t& i);
 // Appends code point `c` (at most U+10FFFF) in UTF-8.
 void appendUtf8(std::string& out, char32_t c);
 
+// `text` made fit for one line of a terminal or a log: valid UTF-8 as it is, each byte that is
+// not part of valid UTF-8 as U+FFFD, and each control character (a line break, a NUL, ESC) as
+// a visible escape ("\n", "\t", "\x00").
+std::string printableUtf8(std::string_view text);
+
 }  // namespace tide
