@@ -93,6 +93,7 @@ const std::vector<Option>& options() {
         {"--headless", nullptr, [](PlayerOptions& o) { o.headless = true; }},
         {"--script", pathInto(&PlayerOptions::scriptFile, "--script"), nullptr},
         {"--trace", pathInto(&PlayerOptions::traceFile, "--trace"), nullptr},
+        {"--record", pathInto(&PlayerOptions::recordFile, "--record"), nullptr},
         {"--data", pathInto(&PlayerOptions::dataFolder, "--data"), nullptr},
         {"--assets", pathInto(&PlayerOptions::assetFolder, "--assets"), nullptr},
         {"--frame", readFrame, nullptr},
@@ -102,6 +103,7 @@ const std::vector<Option>& options() {
         {"--seconds", readSeconds, nullptr},
         {"--monkey", seedInto(&PlayerOptions::monkeySeed, "--monkey"), nullptr},
         {"--events", countInto(&PlayerOptions::monkeyEvents, "--events", "events"), nullptr},
+        {"--fps", nullptr, [](PlayerOptions& o) { o.showFrameRate = true; }},
         {"--progress", nullptr, [](PlayerOptions& o) { o.progress = true; }},
         {"--log-level", readLogLevel, nullptr},
         {"--help", nullptr, [](PlayerOptions& o) { o.help = true; }},
@@ -161,6 +163,10 @@ std::string usageText() {
            "                         --seconds to stop\n"
            "  --script FILE          replay the input in FILE at simulated times\n"
            "  --trace FILE           write what happens as JSON lines to FILE\n"
+           "  --record FILE          write what is played (touches, keys, trips to the\n"
+           "                         background, host callbacks) as a script that --script\n"
+           "                         plays back to the same trace; the window's clock then\n"
+           "                         steps 1/60 s a frame\n"
            "  --data DIR             the writable folder (settings, saved pictures)\n"
            "                         (default: $XDG_DATA_HOME/shellora)\n"
            "  --assets DIR           the asset folder (default: the build's generated assets)\n"
@@ -174,6 +180,7 @@ std::string usageText() {
            "                         trips to the background and host callbacks, then report\n"
            "                         the screens and tools reached and the memory held\n"
            "  --events N             how many events the monkey sends (default 10000)\n"
+           "  --fps                  show the frame rate and draw calls over the game\n"
            "  --progress             the monkey's progress every few seconds on stderr (the\n"
            "                         default when stderr is a terminal)\n"
            "  --log-level LEVEL      what stderr shows: debug, info, warning or error (default:\n"
@@ -185,7 +192,10 @@ std::string usageText() {
            "Script commands, one a line, positions in design units (768 x 1024, origin bottom\n"
            "left), '#' starts a comment:\n"
            "  wait S | tap X Y | down X Y | move X Y | up X Y | drag X1 Y1 X2 Y2 S [N]\n"
-           "  key back | background | foreground | host NAME [ARG] | screenshot FILE | quit\n";
+           "  key back | background | foreground | host NAME [ARG] | screenshot FILE | quit\n"
+           "\n"
+           "Keys in the window: Escape or Backspace is the back key (on the main menu it leaves\n"
+           "the game), F11 full screen and back, P or Pause pauses and plays on.\n";
 }
 
 std::string localeLanguage(const std::string& locale) {

@@ -82,6 +82,18 @@ bool GameSession::launch() {
         tide::logMessage(tide::LogLevel::Error, "player", "the game did not start");
         return false;
     }
+    // The game hides the overlay as it starts.
+    if (setup_.showFrameRate) director.setDisplayStats(true);
+    if (setup_.recorder) {
+        char header[256];
+        std::snprintf(header, sizeof header,
+                      "Recorded by shellora %s. Play it again, from a data folder like the one it started with:\n"
+                      "shellora --headless --script FILE --seed %llu --frame %dx%d --device-language %s",
+                      SHELLORA_VERSION, static_cast<unsigned long long>(setup_.seed),
+                      static_cast<int>(setup_.frameSize.width), static_cast<int>(setup_.frameSize.height),
+                      setup_.deviceLanguage.c_str());
+        setup_.recorder->writeHeader(header);
+    }
     if (setup_.monkey) startMonkey();
     return true;
 }
@@ -137,6 +149,13 @@ void GameSession::playFrame(double dt) {
     trace_.setTime(now_);
 }
 
+void GameSession::finish() {
+    if (setup_.recorder && !setup_.recorder->finish(lastFrameAt_)) {
+        tide::logMessage(tide::LogLevel::Error, "player", "the recording could not be written whole");
+        ++failures_;
+    }
+}
+
 bool GameSession::isOver() const {
     if (quitting_ || closed_ || tide::Director::getInstance()->hasEnded()) return true;
     if (script_ && script_->finished()) return true;
@@ -154,6 +173,7 @@ void GameSession::touchInFrame(TouchStep step, tide::Vec2 pixel) {
 }
 
 void GameSession::touch(TouchStep step, tide::Vec2 at) {
+    if (setup_.recorder) setup_.recorder->touch(now_, step, at);
     if ((step == TouchStep::Down) == touching_) {
         tide::logMessage(tide::LogLevel::Warning, "player", "touch %s at (%g, %g) %s; ignored", nameOf(step),
                          static_cast<double>(at.x), static_cast<double>(at.y),
@@ -166,17 +186,25 @@ void GameSession::touch(TouchStep step, tide::Vec2 at) {
 }
 
 void GameSession::backKey() {
+    if (setup_.recorder) setup_.recorder->backKey(now_);
     trace_.event("key").text("key", "back");
     tide::EventDispatcher& events = tide::Director::getInstance()->getEventDispatcher();
     events.dispatchKey(tide::KeyCode::BACK, true);
     events.dispatchKey(tide::KeyCode::BACK, false);
 }
 
-void GameSession::enterBackground() { lifecycle_->enterBackground(); }
+void GameSession::enterBackground() {
+    if (setup_.recorder) setup_.recorder->background(now_);
+    lifecycle_->enterBackground();
+}
 
-void GameSession::enterForeground() { lifecycle_->enterForeground(); }
+void GameSession::enterForeground() {
+    if (setup_.recorder) setup_.recorder->foreground(now_);
+    lifecycle_->enterForeground();
+}
 
 void GameSession::hostCallback(const std::string& name, const std::string& argument) {
+    if (setup_.recorder) setup_.recorder->hostCallback(now_, name, argument);
     trace_.event("host-callback").text("name", name).text("argument", argument);
     hostCallbacks_.deliver(name, argument);
 }

@@ -16,6 +16,7 @@
 
 #include "base/math.h"
 #include "host_callbacks.h"
+#include "input_recorder.h"
 #include "lifecycle.h"
 #include "monkey.h"
 #include "monkey_progress.h"
@@ -54,6 +55,10 @@ struct SessionSetup {
     bool closesOnLeave = false;
     // A monkey run says how far it is every few seconds, on stderr.
     bool progress = false;
+    // The engine's frame-rate overlay is shown.
+    bool showFrameRate = false;
+    // Where what is played is recorded as a script, if anywhere.
+    std::unique_ptr<InputRecorder> recorder;
 };
 
 class GameSession : public ScriptTarget {
@@ -74,6 +79,8 @@ public:
     // reached, or the window closed.
     bool isOver() const;
     void close() { closed_ = true; }
+    // After the last frame: ends the recording (a failure to write it counts).
+    void finish();
     // 0, or 1 when something asked for could not be done (a screenshot not saved, a monkey
     // run cut short or holding more and more memory).
     int exitStatus() const { return failures_ == 0 ? 0 : 1; }

@@ -27,6 +27,7 @@ int runHeadless(const PlayerOptions& options, SessionSetup session, Trace& trace
         game.playFrame(kFrameStep);
         context->present();
     }
+    game.finish();
     return game.exitStatus();
 }
 

@@ -123,6 +123,12 @@ int runPlayer(const std::vector<std::string>& arguments) {
         trace = Trace::open(options.traceFile, error);
         if (!trace) return usageError(error);
     }
+    if (!options.recordFile.empty()) {
+        std::string error;
+        session.recorder = InputRecorder::open(options.recordFile, error);
+        if (!session.recorder) return usageError(error);
+    }
+    session.showFrameRate = options.showFrameRate;
     std::string complaint;
     LogOutput log(logLevelOf(options, complaint), stderr, *trace);
     if (!complaint.empty()) tide::logMessage(tide::LogLevel::Warning, "player", "%s", complaint.c_str());
