@@ -204,11 +204,16 @@ bool DiskFileLookup::renameFile(const std::string& from, const std::string& to) 
     return true;
 }
 
-std::string programAssetFolder() {
+std::string programFolder() {
     char buffer[4096];
     ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0) return "assets/";
-    return joinPath(parentFolder(std::string(buffer, static_cast<std::size_t>(length))), "assets/");
+    if (length <= 0) return "";
+    return parentFolder(std::string(buffer, static_cast<std::size_t>(length)));
+}
+
+std::string programAssetFolder() {
+    std::string folder = programFolder();
+    return folder.empty() ? "assets/" : joinPath(folder, "assets/");
 }
 
 std::string userDataFolder(const std::string& appName) {
