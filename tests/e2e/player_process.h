@@ -33,8 +33,8 @@ inline std::string inFolder(std::string text, const std::string& folder) {
 }
 
 // Starts `program arguments...` with stdout and stderr going to files in `folder`, and returns
-// its process id (0 when it could not start). The arguments go to the program as they are: no
-// shell sees them.
+// its process id (0 when it could not start). A program without a '/' is found on PATH. The
+// arguments go to the program as they are: no shell sees them.
 inline pid_t startProgram(const std::string& program, const std::vector<std::string>& arguments,
                           const std::string& folder) {
     std::string errorsFile = folder + "/stderr.txt";
@@ -51,14 +51,19 @@ inline pid_t startProgram(const std::string& program, const std::vector<std::str
     argv.push_back(nullptr);
 
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = 0;
+    if (posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = 0;
     posix_spawn_file_actions_destroy(&files);
     return pid;
 }
 
-// The player of this build (see startProgram).
-inline pid_t startPlayerBinary(const std::vector<std::string>& arguments, const std::string& folder) {
-    return startProgram(SHELLORA_PLAYER_BINARY, arguments, folder);
+// The player of this build (see startProgram). With a `launcher` (a program found on PATH and
+// its words, such as a tracer), that runs the player instead.
+inline pid_t startPlayerBinary(const std::vector<std::string>& arguments, const std::string& folder,
+                               const std::vector<std::string>& launcher = {}) {
+    std::vector<std::string> words = launcher;
+    words.push_back(SHELLORA_PLAYER_BINARY);
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return startProgram(words.front(), std::vector<std::string>(words.begin() + 1, words.end()), folder);
 }
 
 inline std::string readFileText(const std::string& path) {
@@ -79,8 +84,9 @@ inline PlayerRun waitForPlayer(pid_t pid, const std::string& folder) {
 }
 
 // Runs the player to its end (see startPlayerBinary).
-inline PlayerRun runPlayerBinary(const std::vector<std::string>& arguments, const std::string& folder) {
-    return waitForPlayer(startPlayerBinary(arguments, folder), folder);
+inline PlayerRun runPlayerBinary(const std::vector<std::string>& arguments, const std::string& folder,
+                                 const std::vector<std::string>& launcher = {}) {
+    return waitForPlayer(startPlayerBinary(arguments, folder, launcher), folder);
 }
 
 // A whole scripted game in English on a headless device of `frame` pixels (a small one draws

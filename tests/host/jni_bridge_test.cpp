@@ -128,8 +128,9 @@ TEST_F(JniBridge, MissingClassOrMethodIsSkippedWithoutAnExceptionLeftBehind) {
     EXPECT_FALSE(env->ExceptionCheck());
     GoogleAnalytics::sendScreen("Main_screen");
     EXPECT_FALSE(env->ExceptionCheck());
-    EXPECT_FALSE(host::hostBridge().callStatic(HostClass::VideoActivity, "showAdColonyVideoAd", host::kTakesString,
-                                               {std::string("wrong signature")}));
+    EXPECT_EQ(host::hostBridge().callStatic(HostClass::VideoActivity, "showAdColonyVideoAd", host::kTakesString,
+                                            {std::string("wrong signature")}),
+              host::CallResult::NotFound);
     demoClass::setMultiTouchOn(true);  // still reaches the host after the failures
     host::installHostBridge(&library);
 
@@ -140,13 +141,21 @@ TEST_F(JniBridge, MissingClassOrMethodIsSkippedWithoutAnExceptionLeftBehind) {
     EXPECT_TRUE(log.has(tide::LogLevel::Warning, {"showAdColonyVideoAd"})) << log.all();
 }
 
-TEST_F(JniBridge, ExceptionThrownByTheHostIsClearedAndTheCallReportedFailed) {
+TEST_F(JniBridge, ExceptionThrownByTheHostIsClearedAndTheCallReportedAsThrown) {
     tide::LogCapture log;
-    EXPECT_FALSE(host::hostBridge().callStatic(HostClass::Bridge, "SaveImageAndroidJNI", host::kTakesString,
-                                               {std::string("throw.png")}));
+    EXPECT_EQ(host::hostBridge().callStatic(HostClass::Bridge, "SaveImageAndroidJNI", host::kTakesString,
+                                            {std::string("throw.png")}),
+              host::CallResult::Threw);
     EXPECT_FALSE(env->ExceptionCheck());
     EXPECT_TRUE(log.has(tide::LogLevel::Error, {"SaveImageAndroidJNI", "threw"})) << log.all();
     EXPECT_EQ(takeHostCalls(), std::vector<std::string>{call(HostClass::Bridge, "SaveImageAndroidJNI(throw.png)")});
+
+    // Analytics found the method and says it threw, not that it was missing.
+    GoogleAnalytics::sendScreen("throw");
+    EXPECT_FALSE(env->ExceptionCheck());
+    EXPECT_TRUE(log.has(tide::LogLevel::Error, {"Static method sendScreen threw"})) << log.all();
+    EXPECT_EQ(log.all().find("Failed to find"), std::string::npos) << log.all();
+    EXPECT_EQ(takeHostCalls(), std::vector<std::string>{call(HostClass::Analytics, "sendScreen(throw)")});
 }
 
 TEST_F(JniBridge, CallFromAThreadJavaDoesNotKnowIsSkipped) {
