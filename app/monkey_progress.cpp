@@ -20,14 +20,17 @@ std::string durationText(double seconds) {
     return text;
 }
 
-MonkeyProgress::MonkeyProgress(std::FILE* out, long long events)
-    : out_(out), events_(events), start_(Clock::now()), next_(start_ + std::chrono::duration_cast<Clock::duration>(
-                                                                          std::chrono::duration<double>(kEverySeconds))) {}
+MonkeyProgress::MonkeyProgress(std::FILE* out, long long events, double everySeconds)
+    : out_(out),
+      events_(events),
+      every_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(everySeconds))),
+      start_(Clock::now()),
+      next_(start_ + every_) {}
 
 void MonkeyProgress::update(const MonkeyReport& report) {
     Clock::time_point now = Clock::now();
     if (now < next_) return;
-    next_ = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kEverySeconds));
+    next_ = now + every_;
     double spent = std::chrono::duration<double>(now - start_).count();
     long long sent = report.eventsSent();
     double share = events_ > 0 ? static_cast<double>(sent) / static_cast<double>(events_) : 0.0;

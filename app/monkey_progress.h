@@ -17,7 +17,8 @@ class MonkeyProgress {
 public:
     static constexpr double kEverySeconds = 5.0;
 
-    MonkeyProgress(std::FILE* out, long long events);
+    // A line every `everySeconds` of real time, the first after that long.
+    MonkeyProgress(std::FILE* out, long long events, double everySeconds = kEverySeconds);
 
     // After a frame: prints a line when one is due.
     void update(const MonkeyReport& report);
@@ -27,6 +28,7 @@ private:
 
     std::FILE* out_;
     long long events_;
+    Clock::duration every_;
     Clock::time_point start_;
     Clock::time_point next_;
 };
