@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "jni/java_exception.h"
 #include "jni/java_string.h"
 
 namespace host {
@@ -10,13 +11,6 @@ namespace host {
 namespace {
 
 const char* const kTag = "host";
-
-// Clears a pending exception; says whether there was one.
-bool clearedException(JNIEnv* env) {
-    if (!env->ExceptionCheck()) return false;
-    env->ExceptionClear();
-    return true;
-}
 
 // Every local reference made while it lives is released when it goes.
 class LocalFrame {

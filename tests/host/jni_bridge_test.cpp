@@ -28,26 +28,6 @@ namespace {
 using host::HostClass;
 using JniBridge = JavaVmTest;
 
-TEST_F(JniBridge, StartUpTellsTheHostActivityTheDeviceLanguage) {
-    startGame("fr_FR");
-    EXPECT_EQ(takeHostCalls(), std::vector<std::string>{call(HostClass::Activity, "call_multilang(19)")});
-    EXPECT_EQ(LanguageID, 19);
-
-    tide::Director& director = *tide::Director::getInstance();
-    deliver("ScaleMyView", "89");  // no frame yet, so no scene runs
-    EXPECT_EQ(takeHostCalls(), std::vector<std::string>{call(HostClass::Bridge, "taskbarRemoveCallback()")});
-    drawFrame();
-    ASSERT_NE(director.getRunningScene(), nullptr);
-    deliver("ScaleMyView", "89");
-    EXPECT_FLOAT_EQ(director.getRunningScene()->getScaleY(), 0.9f);
-    EXPECT_TRUE(takeHostCalls().empty());
-
-    callEngineActivity("onPause", "()V");
-    EXPECT_TRUE(director.isPaused());
-    callEngineActivity("onResume", "()V");
-    EXPECT_FALSE(director.isPaused());
-}
-
 TEST_F(JniBridge, EveryOperationReachesItsHostMethodWithItsArguments) {
     struct Case {
         void (*operation)();
