@@ -35,7 +35,10 @@ void LogOutput::write(tide::LogLevel level, std::string_view tag, std::string_vi
             ++found->second.times;
             return;
         }
-        if (seen_.size() < kRememberedLines) seen_.emplace(line, Seen{1, seen_.size()});
+        if (seen_.size() < kRememberedLines && seenBytes_ + line.size() <= kRememberedBytes) {
+            seenBytes_ += line.size();
+            seen_.emplace(line, Seen{1, seen_.size()});
+        }
     }
     std::fprintf(out_, "%s\n", line.c_str());
 }

@@ -26,8 +26,10 @@ class LogOutput {
 public:
     // The level shown when neither the command line nor the environment says.
     static constexpr tide::LogLevel kDefaultLevel = tide::LogLevel::Warning;
-    // Distinct lines remembered for counting; past that, new lines are shown and not counted.
+    // Distinct lines remembered for counting, and their bytes in all; past either, new lines
+    // are shown and not counted, so that a long run's log holds a bounded amount of memory.
     static constexpr std::size_t kRememberedLines = 4096;
+    static constexpr std::size_t kRememberedBytes = 1u << 20;
 
     // Becomes the engine's log sink for as long as it lives; `trace` may be one that is not open.
     LogOutput(tide::LogLevel shown, std::FILE* out, Trace& trace);
@@ -50,6 +52,7 @@ private:
     std::FILE* out_;
     Trace& trace_;
     std::map<std::string, Seen> seen_;  // by the line as shown
+    std::size_t seenBytes_ = 0;
     bool listed_ = false;
 };
 

@@ -87,6 +87,35 @@ TEST(LogOutput, EveryLineShownIsOneLineOfValidUtf8) {
               "[warning] ta\\tg: a\n");
 }
 
+// A long run's log holds a bounded memory: past so many distinct lines (or bytes), a new line
+// is shown each time it comes rather than remembered.
+TEST(LogOutput, RemembersABoundedNumberOfLines) {
+    Trace none;
+    std::FILE* out = std::tmpfile();
+    ASSERT_TRUE(out);
+    {
+        LogOutput log(tide::LogLevel::Warning, out, none);
+        for (std::size_t i = 0; i <= LogOutput::kRememberedLines; ++i) {
+            tide::logMessage(tide::LogLevel::Warning, "tide", "line %zu", i);
+        }
+        tide::logMessage(tide::LogLevel::Warning, "tide", "line 0");
+        tide::logMessage(tide::LogLevel::Warning, "tide", "line %zu", LogOutput::kRememberedLines);
+        std::string huge(LogOutput::kRememberedBytes, 'x');
+        for (int i = 0; i < 2; ++i) tide::logMessage(tide::LogLevel::Error, "tide", "%s", huge.c_str());
+    }
+    std::string shown = contentOf(out);
+    std::fclose(out);
+    auto count = [&shown](const std::string& line) {
+        std::size_t n = 0;
+        for (std::size_t at = 0; (at = shown.find(line, at)) != std::string::npos; at += line.size()) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("] tide: line 0\n"), 1u) << "remembered";
+    EXPECT_EQ(count("] tide: line 0 (2 times in all)\n"), 1u);
+    EXPECT_EQ(count("] tide: line " + std::to_string(LogOutput::kRememberedLines) + "\n"), 2u) << "past the bound";
+    EXPECT_EQ(count("xxx\n"), 2u) << "too long to remember";
+}
+
 TEST(PrintableUtf8, KeepsTextAndShowsWhatIsNotPrintable) {
     struct Case {
         std::string text, printable;
