@@ -18,7 +18,7 @@ public:
         : host_(connection.reportHostCall, [&callbacks = connection.hostCallbacks](const std::string& name,
                                                                                    const std::string& argument) {
               callbacks.deliver(name, argument);
-          }) {
+          }, connection.leave, connection.sharedFolder) {
         for (const NativeCallbacks::Named& callback : NativeCallbacks::byName()) {
             connection.hostCallbacks.connect(callback.name, callback.deliver);
         }

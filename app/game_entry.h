@@ -19,6 +19,10 @@ struct GameConnection {
     // The desktop host calls this for each call the game makes to the host, with the method
     // name as the host sees it and its arguments; it becomes a "host" line of the trace.
     std::function<void(const std::string& method, const std::vector<std::string>& arguments)> reportHostCall;
+    // The game asks to be left (see DesktopHost); empty when there is no window to close.
+    std::function<void()> leave;
+    // Where shared pictures go ("": the user's pictures folder).
+    std::string sharedFolder;
 };
 
 // Makes the application the player runs: the game, with the desktop host. `connection` lasts

@@ -16,8 +16,10 @@
 
 #include "base/math.h"
 #include "host_callbacks.h"
+#include "input_recorder.h"
 #include "lifecycle.h"
 #include "monkey.h"
+#include "monkey_progress.h"
 #include "monkey_report.h"
 #include "platform/application.h"
 #include "script.h"
@@ -49,6 +51,17 @@ struct SessionSetup {
     std::function<bool(const std::string& path)> saveFrame;
     // What the game holds in sound now.
     std::function<SoundHoldings()> sounds;
+    // Where the desktop host puts shared pictures ("": the user's pictures folder).
+    std::string sharedFolder;
+    // The game's way out (the main menu's back key) closes the window; headless, it is only
+    // logged.
+    bool closesOnLeave = false;
+    // A monkey run says how far it is every few seconds, on stderr.
+    bool progress = false;
+    // The engine's frame-rate overlay is shown.
+    bool showFrameRate = false;
+    // Where what is played is recorded as a script, if anywhere.
+    std::unique_ptr<InputRecorder> recorder;
 };
 
 class GameSession : public ScriptTarget {
@@ -69,6 +82,8 @@ public:
     // reached, or the window closed.
     bool isOver() const;
     void close() { closed_ = true; }
+    // After the last frame: ends the recording (a failure to write it counts).
+    void finish();
     // 0, or 1 when something asked for could not be done (a screenshot not saved, a monkey
     // run cut short or holding more and more memory).
     int exitStatus() const { return failures_ == 0 ? 0 : 1; }
@@ -101,6 +116,7 @@ private:
     TextureNames textureNames_;
     std::optional<MonkeyReport> monkeyReport_;
     std::optional<Monkey> monkey_;  // until it has sent every event and its report is out
+    std::optional<MonkeyProgress> progress_;
     bool monkeyReported_ = false;
     HostCallbacks hostCallbacks_;
     std::unique_ptr<tide::Application> application_;

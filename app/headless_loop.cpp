@@ -30,6 +30,7 @@ int runHeadless(const PlayerOptions& options, SessionSetup session, Trace& trace
                 game.playFrame(kFrameStep);
                 context->present();
             }
+            game.finish();
             status = game.exitStatus();
         }
     }  // the game's last settings are written as it ends

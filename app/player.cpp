@@ -18,6 +18,9 @@
 #include "command_line.h"
 #include "game_entry.h"
 #include "headless_loop.h"
+#include "log_output.h"
+#include "platform/file_path.h"
+#include "scratch_folder.h"
 #include "window_loop.h"
 
 namespace player {
@@ -112,6 +115,17 @@ std::string assetFolderError(const std::string& folder) {
     return empty ? "--assets: the folder \"" + folder + "\" holds no assets" : "";
 }
 
+// The command line's level, else the environment's, else the quiet default.
+tide::LogLevel logLevelOf(const PlayerOptions& options, std::string& complaint) {
+    if (options.logLevel) return *options.logLevel;
+    const char* variable = std::getenv("SHELLORA_LOG_LEVEL");
+    if (!variable || !*variable) return LogOutput::kDefaultLevel;
+    if (std::optional<tide::LogLevel> level = logLevelNamed(variable)) return *level;
+    complaint = std::string("SHELLORA_LOG_LEVEL \"") + variable +
+                "\" is not debug, info, warning or error; showing warnings and errors";
+    return LogOutput::kDefaultLevel;
+}
+
 std::string deviceLanguage(const PlayerOptions& options) {
     if (!options.deviceLanguage.empty()) return options.deviceLanguage;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -126,7 +140,7 @@ std::string deviceLanguage(const PlayerOptions& options) {
 int runPlayer(const std::vector<std::string>& arguments) {
     CommandLine commandLine = parseCommandLine(arguments);
     if (!commandLine.error.empty()) return usageError(commandLine.error);
-    const PlayerOptions& options = commandLine.options;
+    PlayerOptions options = commandLine.options;
     if (options.help) {
         std::fputs(usageText().c_str(), stdout);
         return 0;
@@ -156,17 +170,52 @@ int runPlayer(const std::vector<std::string>& arguments) {
         if (!readScript(options.scriptFile, session.script.emplace(), error)) return usageError(error);
     }
 
+    // The monkey leaves the user's settings and pictures alone: a seed plays the same stream
+    // only from the same start, and a long run shares hundreds of pictures.
+    std::unique_ptr<ScratchFolder> scratch;
+    if (options.monkeySeed) {
+        if (options.dataFolder.empty()) {
+            std::string error;
+            scratch = ScratchFolder::create("shellora-monkey", error);
+            if (!scratch) {
+                std::fprintf(stderr, "shellora: %s\n", error.c_str());
+                return 1;
+            }
+            options.dataFolder = scratch->path();
+        }
+        session.sharedFolder = tide::joinPath(options.dataFolder, "shared");
+        session.progress = options.progress || ::isatty(STDERR_FILENO);
+        std::fprintf(stderr, "monkey: plays on %s data folder %s%s; shared pictures go into its shared/\n",
+                     scratch ? "a fresh" : "the", options.dataFolder.c_str(),
+                     scratch ? " (removed after a run that passes)" : "");
+    }
+
     std::unique_ptr<Trace> trace = std::make_unique<Trace>();
     if (!options.traceFile.empty()) {
         std::string error;
         trace = Trace::open(options.traceFile, error);
         if (!trace) return usageError(error);
     }
+    if (!options.recordFile.empty()) {
+        std::string error;
+        session.recorder = InputRecorder::open(options.recordFile, error);
+        if (!session.recorder) return usageError(error);
+    }
+    session.showFrameRate = options.showFrameRate;
+    std::string complaint;
+    LogOutput log(logLevelOf(options, complaint), stderr, *trace);
+    if (!complaint.empty()) tide::logMessage(tide::LogLevel::Warning, "player", "%s", complaint.c_str());
     int status = options.headless ? runHeadless(options, std::move(session), *trace)
                                   : runWindow(options, std::move(session), *trace);
-    if (trace->writeError().empty()) return status;
-    std::fprintf(stderr, "shellora: %s\n", tide::printableText(trace->writeError()).c_str());
-    return status == 0 ? 1 : status;
+    if (!trace->writeError().empty()) {
+        std::fprintf(stderr, "shellora: %s\n", tide::printableText(trace->writeError()).c_str());
+        if (status == 0) status = 1;
+    }
+    if (scratch && status != 0) {
+        scratch->keep();
+        std::fprintf(stderr, "monkey: the data folder %s is kept\n", scratch->path().c_str());
+    }
+    return status;
 }
 
 }  // namespace player

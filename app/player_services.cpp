@@ -1,5 +1,10 @@
 #include "player_services.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "backends/sdl_log.h"
 #include "base/log.h"
 #include "desktop/desktop_host.h"
 #include "platform/services.h"
@@ -8,8 +13,20 @@ namespace player {
 
 namespace {
 
+bool isFolder(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The build's assets lie beside the program (build/release/assets); an installed program's in
+// share/shellora/assets under the prefix it is installed in (bin/../share/shellora/assets).
 std::vector<std::string> searchPathsFor(const std::string& assetFolder) {
-    return {assetFolder.empty() ? tide::programAssetFolder() : assetFolder};
+    if (!assetFolder.empty()) return {assetFolder};
+    std::string beside = tide::programAssetFolder();
+    std::string program = tide::programFolder();
+    std::string installed =
+        program.empty() ? "" : std::filesystem::path(program + "/../share/shellora/assets/").lexically_normal().string();
+    return {!isFolder(beside) && !installed.empty() && isFolder(installed) ? installed : beside};
 }
 
 }  // namespace
@@ -40,6 +57,8 @@ PlayerServices::PlayerServices(const std::string& dataFolder, const std::string&
 PlayerServices::~PlayerServices() { tide::resetServices(); }
 
 tide::AudioEngine& PlayerServices::openAudio(const std::string& driver) {
+    // Before SDL starts anything, so that its chatter and ALSA's reach the log's debug level.
+    tide::routeSdlLogToEngineLog();
     mixer_ = tide::SdlMixerAudioEngine::open(driver);
     if (mixer_) return *mixer_;
     tide::logMessage(tide::LogLevel::Warning, "player", "no audio device; the game plays silently");

@@ -5,6 +5,8 @@
 
 namespace player {
 
+// The resident set now, in bytes; 0 where it cannot be read.
+std::size_t residentBytes();
 // The largest resident set so far (the high-water mark), in bytes; 0 where it cannot be read.
 std::size_t peakResidentBytes();
 

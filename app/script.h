@@ -12,7 +12,9 @@
 //   quit                      end the run here
 //
 // A word starting with '#' begins a comment. FILE and ARG are the rest of the line, or a
-// double-quoted text ("a \"b\" #1.png") when they hold a '#' or must keep outer spaces.
+// double-quoted text ("a \"b\" #1.png") when they hold a '#' or must keep outer spaces; in
+// it \" \\ \n \t \r and \xHH (any byte) stand for what they name, and any other backslash
+// is itself.
 #pragma once
 
 #include <optional>
@@ -62,5 +64,10 @@ int defaultDragMoves(double seconds);
 constexpr int kMostMovesPerFrame = 16;
 constexpr int kMostDragMoves = 100000;
 int mostDragMoves(double seconds);
+
+// FILE or ARG written so that a script reads it back as it is: the text itself where it can
+// stand as the rest of a line, else quoted, with escapes for quotes, backslashes, control
+// characters and every byte that is not part of valid UTF-8 (so the line stays text).
+std::string scriptText(std::string_view text);
 
 }  // namespace player

@@ -7,8 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -107,6 +110,25 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// Creates a temporary file of its own beside `target` ("<target>.tmp-XXXXXX") and returns its
+// descriptor, or -1. The file is made with the mode 0666 leaves under the umask, so what is
+// saved there is as readable as any file the user makes (mkstemp's files are owner-only).
+int createTemporaryBeside(const std::string& target, std::string& temporary) {
+    static std::atomic<uint64_t> counter{0};
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        uint64_t bits = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                        (static_cast<uint64_t>(::getpid()) << 32) ^ (++counter * 0x9E3779B97F4A7C15ull);
+        std::string suffix;
+        for (std::size_t i = 0; i < kTemporaryTail; ++i, bits /= 62) suffix += kLetters[bits % 62];
+        temporary = target + std::string(kTemporaryMark) + suffix;
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 // A rename is only durable once the folder that holds the name is synced too.
 void syncFolderOf(const std::string& file) {
     std::string folder = parentFolder(file);
@@ -120,8 +142,8 @@ void syncFolderOf(const std::string& file) {
 // (logged) when it could not be written. Each write has a temporary of its own, so two
 // writers never share a half-written file.
 std::optional<std::string> writeTemporary(const std::string& target, const std::string& bytes) {
-    std::string temporary = target + std::string(kTemporaryMark) + "XXXXXX";
-    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    std::string temporary;
+    int fd = createTemporaryBeside(target, temporary);
     if (fd < 0) {
         TIDE_LOG_ERROR("cannot write \"%s\": %s", target.c_str(), lastError());
         return std::nullopt;
@@ -251,11 +273,16 @@ FreeName DiskFileLookup::moveToFreeName(const std::string& from, const std::stri
     return outcome;
 }
 
-std::string programAssetFolder() {
+std::string programFolder() {
     char buffer[4096];
     ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0) return "assets/";
-    return joinPath(parentFolder(std::string(buffer, static_cast<std::size_t>(length))), "assets/");
+    if (length <= 0) return "";
+    return parentFolder(std::string(buffer, static_cast<std::size_t>(length)));
+}
+
+std::string programAssetFolder() {
+    std::string folder = programFolder();
+    return folder.empty() ? "assets/" : joinPath(folder, "assets/");
 }
 
 int removeStaleTemporaries(const std::string& folder, const std::string& prefix) {

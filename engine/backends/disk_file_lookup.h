@@ -8,7 +8,9 @@
 
 namespace tide {
 
-// The folder "assets" beside the running program, where an installed game keeps its assets.
+// The folder that holds the running program ("" where it cannot be told).
+std::string programFolder();
+// The folder "assets" beside the running program, where a build keeps its assets.
 std::string programAssetFolder();
 
 // No file the game reads (a picture, a sound, a property list, its settings) comes near this

@@ -115,6 +115,7 @@ void Director::drawScene() {
     Renderer& r = renderer();
     r.beginFrame();  // which clears the frame
     if (running_) running_->visit(r, AffineTransform::identity());
+    if (displayStats_) statsOverlay_.draw(r);
     r.endFrame();
 }
 
@@ -218,6 +219,7 @@ void Director::purge() {
     eventDispatcher_.setEnabled(true);
     textureCache_.removeAllTextures();
     textureCache_.setLoadObserver(nullptr);
+    statsOverlay_.reset();
     sceneObserver_ = nullptr;
     view_ = nullptr;
     AutoreleasePool::shared().drain();

@@ -29,6 +29,7 @@
 #include "base/math.h"
 #include "base/ref.h"
 #include "input/event_dispatcher.h"
+#include "render/stats_overlay.h"
 #include "render/texture_cache.h"
 #include "scene/scheduler.h"
 
@@ -101,10 +102,12 @@ public:
     // The last completed frame's.
     FrameTimes getLastFrameTimes() const { return lastFrameTimes_; }
 
-    // With statistics on, a line with the frame rate, draw calls and quads is logged once a
+    // With statistics on, the frame rate and the draw calls are drawn over the scene (see
+    // StatsOverlay), and a line with the frame rate, draw calls and quads is logged once a
     // second of simulated time.
     void setDisplayStats(bool display);
     bool isDisplayStats() const { return displayStats_; }
+    const StatsOverlay& getStatsOverlay() const { return statsOverlay_; }
 
     // --- window and design space -----------------------------------------------------------
     // The view the platform made for its window (or headless surface); null until one is set.
@@ -152,6 +155,7 @@ private:
     ActionManager actionManager_;
     EventDispatcher eventDispatcher_;
     TextureCache textureCache_;
+    StatsOverlay statsOverlay_;
 
     RefPtr<Scene> running_;
     RefPtr<Scene> next_;

@@ -1,11 +1,11 @@
 #include "desktop/desktop_host.h"
 
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
 #include "base/log.h"
 #include "base/utf8.h"
+#include "desktop/user_folders.h"
 #include "platform/file_lookup.h"
 #include "platform/file_path.h"
 #include "platform/services.h"
@@ -17,11 +17,6 @@ namespace {
 
 const char* const kTag = "host";
 const char* const kPicturesSubfolder = "Shellora";
-
-const char* absoluteVariable(const char* name) {
-    const char* value = std::getenv(name);
-    return value && tide::isAbsolutePath(value) ? value : nullptr;
-}
 
 std::string timeStamp() {
     std::time_t now = std::time(nullptr);
@@ -63,21 +58,20 @@ std::string writeUnderFreshName(tide::FileLookup& files, const std::string& fold
 }  // namespace
 
 std::string sharedPicturesFolder() {
-    if (const char* pictures = absoluteVariable("XDG_PICTURES_DIR")) {
-        return tide::joinPath(pictures, kPicturesSubfolder);
-    }
-    if (const char* home = absoluteVariable("HOME")) {
-        return tide::joinPath(tide::joinPath(home, "Pictures"), kPicturesSubfolder);
-    }
-    return "";
+    std::string pictures = userPicturesFolder();
+    return pictures.empty() ? pictures : tide::joinPath(pictures, kPicturesSubfolder);
 }
 
-DesktopHost::DesktopHost(Observer observer, CallbackDelivery deliver)
-    : observer_(std::move(observer)), deliver_(std::move(deliver)) {
+DesktopHost::DesktopHost(Observer observer, CallbackDelivery deliver, std::function<void()> close,
+                         std::string sharedFolder)
+    : observer_(std::move(observer)),
+      deliver_(std::move(deliver)),
+      close_(std::move(close)),
+      sharedFolder_(std::move(sharedFolder)) {
     const std::string returnsActivity = "()L" + classPath(HostClass::Activity) + ";";
     methods_ = {
         {HostClass::Activity, "call_multilang", kTakesString, &DesktopHost::logOnly},
-        {HostClass::Activity, "getInstance", returnsActivity, &DesktopHost::logOnly},
+        {HostClass::Activity, "getInstance", returnsActivity, &DesktopHost::leave},
         {HostClass::Bridge, "SaveImageAndroidJNI", kTakesString, &DesktopHost::share},
         {HostClass::Bridge, "taskbarRemoveCallback", kTakesNothing, &DesktopHost::logOnly},
         {HostClass::EngineActivity, "showInterstitialAd", kTakesNothing, &DesktopHost::logOnly},
@@ -123,8 +117,17 @@ void DesktopHost::logOnly(const HostCall& call) {
     for (const HostArgument& argument : call.arguments) {
         arguments += (arguments.empty() ? "" : ", ") + argumentText(argument);
     }
-    tide::logMessage(tide::LogLevel::Info, kTag, "%s(%s): nothing to do on the desktop", call.method.c_str(),
+    tide::logMessage(tide::LogLevel::Debug, kTag, "%s(%s): nothing to do on the desktop", call.method.c_str(),
                      tide::printableText(arguments).c_str());
+}
+
+void DesktopHost::leave(const HostCall& call) {
+    if (!close_) {
+        tide::logMessage(tide::LogLevel::Debug, kTag, "%s(): no window to close", call.method.c_str());
+        return;
+    }
+    tide::logMessage(tide::LogLevel::Info, kTag, "%s(): the game is left; the window closes", call.method.c_str());
+    close_();
 }
 
 void DesktopHost::share(const HostCall& call) {
@@ -145,7 +148,7 @@ void DesktopHost::share(const HostCall& call) {
         tide::logMessage(tide::LogLevel::Error, kTag, "share: cannot read \"%s\"", source.c_str());
         return;
     }
-    std::string folder = sharedPicturesFolder();
+    std::string folder = sharedFolder_.empty() ? sharedPicturesFolder() : sharedFolder_;
     if (folder.empty()) {
         tide::logMessage(tide::LogLevel::Error, kTag,
                          "share: neither XDG_PICTURES_DIR nor HOME tells where \"%s\" goes", source.c_str());

@@ -8,6 +8,7 @@
 
 #include "backends/disk_file_lookup.h"
 #include "desktop/desktop_host.h"
+#include "desktop/user_folders.h"
 #include "engine/log_capture.h"
 #include "engine/temp_folder.h"
 #include "platform/services.h"
@@ -116,12 +117,39 @@ TEST_F(DesktopHostTest, ShareOfANameOutsideTheWritableFolderCopiesNothingButStil
     EXPECT_FALSE(std::filesystem::exists(folder / "pictures/Shellora"));
 }
 
-TEST_F(DesktopHostTest, PicturesGoUnderHomeWithoutAnXdgFolder) {
+TEST_F(DesktopHostTest, PicturesGoWhereTheUserDirsSayElseUnderHome) {
     ScopedVariable noXdg("XDG_PICTURES_DIR", nullptr);
     ScopedVariable home("HOME", "/home/mermaid");
-    EXPECT_EQ(host::sharedPicturesFolder(), "/home/mermaid/Pictures/Shellora");
+    ScopedVariable config("XDG_CONFIG_HOME", (folder / "config").c_str());
+    EXPECT_EQ(host::sharedPicturesFolder(), "/home/mermaid/Pictures/Shellora") << "no user-dirs file";
+    folder.write("config/user-dirs.dirs", "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+                                          "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    EXPECT_EQ(host::sharedPicturesFolder(), "/home/mermaid/Bilder/Shellora");
     ScopedVariable relativeXdg("XDG_PICTURES_DIR", "Pictures");
-    EXPECT_EQ(host::sharedPicturesFolder(), "/home/mermaid/Pictures/Shellora") << "a relative folder is no folder";
+    EXPECT_EQ(host::sharedPicturesFolder(), "/home/mermaid/Bilder/Shellora") << "a relative folder is no folder";
+    ScopedVariable xdg("XDG_PICTURES_DIR", "/media/photos");
+    EXPECT_EQ(host::sharedPicturesFolder(), "/media/photos/Shellora") << "the environment comes first";
+}
+
+TEST(UserDirs, AnEntryIsAFullPathOrNothing) {
+    struct Case {
+        const char* text;
+        const char* folder;
+    } cases[] = {
+        {"XDG_PICTURES_DIR=\"$HOME/Images\"\n", "/home/m/Images"},
+        {"XDG_PICTURES_DIR=\"/srv/Fotos/\"", "/srv/Fotos"},
+        {"  XDG_PICTURES_DIR=\"$HOME/Mes \\\"images\\\"\"\n", "/home/m/Mes \"images\""},
+        {"XDG_PICTURES_DIR=\"$HOME/A\"\nXDG_PICTURES_DIR=\"$HOME/B\"\n", "/home/m/B"},
+        {"XDG_PICTURES_DIR=\"$HOME/\"\n", ""},              // the folder is not kept
+        {"XDG_PICTURES_DIR=\"$HOMEWORK/x\"\n", ""},
+        {"XDG_PICTURES_DIR=\"Pictures\"\n", ""},            // relative
+        {"#XDG_PICTURES_DIR=\"$HOME/Images\"\n", ""},
+        {"XDG_PICTURES_DIRS=\"$HOME/Images\"\n", ""},
+        {"XDG_PICTURES_DIR=\"$HOME/Images\n", ""},           // no closing quote
+        {"XDG_PICTURES_DIR=$HOME/Images\n", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(host::userDirsEntry(c.text, "XDG_PICTURES_DIR", "/home/m"), c.folder) << c.text;
 }
 
 TEST_F(DesktopHostTest, AdvertisementsAndAnalyticsAreReportedAndOnlyLogged) {
@@ -138,7 +166,7 @@ TEST_F(DesktopHostTest, AdvertisementsAndAnalyticsAreReportedAndOnlyLogged) {
               CallResult::Called);
     EXPECT_EQ(reported, (std::vector<std::string>{"showInterstitialAd", "sendEvent level start spa 2",
                                                   "call_multilang 19"}));
-    EXPECT_TRUE(log.has(tide::LogLevel::Info, {"sendEvent(level, start, spa, 2)"})) << log.all();
+    EXPECT_TRUE(log.has(tide::LogLevel::Debug, {"sendEvent(level, start, spa, 2)"})) << log.all();
     tide::Director::getInstance()->stepFrames(1);
     EXPECT_TRUE(delivered.empty());
 }

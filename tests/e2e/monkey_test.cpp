@@ -6,6 +6,7 @@
 
 #include "engine/engine_fixture.h"
 #include "monkey.h"
+#include "monkey_progress.h"
 #include "scene/menu.h"
 #include "scene/menu_item.h"
 #include "scene/sprite.h"
@@ -253,6 +254,31 @@ TEST(Monkey, PressesAgainWhatBroughtNewTargetsAndSoGetsToTheLastPage) {
     // Pressing the arrow no more often than any other target gets there about once in such a run.
     EXPECT_GE(target.arrivals, 5);
     EXPECT_TRUE(report.targetsTouched("Pages").count("Page" + std::to_string(kPages) + ".png"));
+}
+
+TEST(MonkeyProgress, SaysTheEventsTheScreensTheMemoryAndTheTimeLeft) {
+    MonkeyRun run(5, 400);
+    std::FILE* out = std::tmpfile();
+    ASSERT_TRUE(out);
+    MonkeyProgress progress(out, 800, 0.0);
+    progress.update(run.report);
+    std::fflush(out);
+    std::rewind(out);
+    char line[512] = {};
+    ASSERT_TRUE(std::fgets(line, sizeof line, out));
+    std::fclose(out);
+    std::string text = line;
+    EXPECT_TRUE(text.starts_with("monkey: 400 of 800 events (50%) in 0 s, ")) << text;
+    EXPECT_NE(text.find(std::to_string(run.report.screensReached().size()) + " screens and panels reached, "),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" MB resident; about 0 s left\n"), std::string::npos) << text;
+
+    struct Case {
+        double seconds;
+        const char* text;
+    } durations[] = {{0.4, "0 s"}, {59.6, "1 min 00 s"}, {125, "2 min 05 s"}, {3725, "1 h 02 min"}, {-3, "0 s"}};
+    for (const Case& c : durations) EXPECT_EQ(durationText(c.seconds), c.text) << c.seconds;
 }
 
 TEST(Monkey, HostCallbacksGetOddArgumentsButTheAssetFoldersStay) {

@@ -62,6 +62,14 @@ TEST(ScriptLine, ReadsEveryCommand) {
     }
 }
 
+// The escapes of a quoted text: any byte, a line break or a tab can be given; a backslash
+// before anything else is itself.
+TEST(ScriptLine, QuotedTextsTakeEscapes) {
+    ScriptLineResult line = parseScriptLine("host ScaleMyView \"4\\x002\\n\\t\\r\\xfF\\xg1 C:\\dir\\\\\"");
+    ASSERT_TRUE(line.command) << line.error;
+    EXPECT_EQ(line.command->argument, std::string("4\0" "2\n\t\r\xff\\xg1 C:\\dir\\", 19));
+}
+
 TEST(ScriptLine, BlankAndCommentLinesAreNoCommand) {
     for (const char* line : {"", "   ", "\t\r", "# a comment", "   #tap 1 2"}) {
         ScriptLineResult result = parseScriptLine(line);

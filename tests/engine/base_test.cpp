@@ -94,6 +94,8 @@ TEST(PrintableText, WhatATerminalWouldNotShowAsItIsIsEscaped) {
         {"\x1b[31mred\x7f", "\\x1b[31mred\\x7f"},
         {"bad \xff\xfe cut \xe2\x82", "bad \\xff\\xfe cut \\xe2\\x82"},
         {"c1 \xc2\x85 and \xe2\x80\xa8", "c1 \\u0085 and \\u2028"},
+        {"surrogate \xed\xa0\x80", "surrogate \\xed\\xa0\\x80"},
+        {"cut \xf0\x9f\xa7", "cut \\xf0\\x9f\\xa7"},
     };
     for (const auto& [text, printable] : cases) {
         EXPECT_EQ(printableText(text), printable) << printable;

@@ -7,6 +7,8 @@
 #include "action/motion_actions.h"
 #include "engine_fixture.h"
 #include "input/touch_listener.h"
+#include "platform/services.h"
+#include "recording_renderer.h"
 #include "platform/view.h"
 #include "scene/director.h"
 #include "scene/layer.h"
@@ -187,6 +189,41 @@ TEST_F(DirectorTest, StatisticsAreLoggedOnceASecondWhileSwitchedOn) {
     director.setDisplayStats(true);
     director.stepFrames(120);
     EXPECT_EQ(logs.count("stats: 60.0 fps"), 2u);
+}
+
+// The overlay goes over the scene, in the bottom-left corner, and with it its font's texture,
+// which is given back when the director is torn down.
+TEST_F(DirectorTest, StatisticsDrawTheirOverlayOverTheSceneWhileSwitchedOn) {
+    testing::RecordingRenderer recorder;
+    installServices({.renderer = &recorder});
+    addImageFile("shell.png", 768, 1024);
+    Scene* scene = runScene();
+    Sprite* scenery = Sprite::create("shell.png");
+    scenery->setPosition(384, 512);
+    scene->addChild(scenery);
+    director.stepFrames(1);
+    ASSERT_EQ(recorder.draws.size(), 1u);
+    TextureId picture = recorder.draws[0].texture;
+
+    director.setDisplayStats(true);
+    director.stepFrames(2);
+    EXPECT_TRUE(director.getStatsOverlay().text().ends_with(" fps 1 draws")) << director.getStatsOverlay().text();
+    ASSERT_GT(recorder.draws.size(), 2u);
+    EXPECT_EQ(recorder.draws[0].texture, picture) << "the scene first";
+    for (std::size_t i = 1; i < recorder.draws.size(); ++i) {
+        const Quad& quad = recorder.draws[i].quad;
+        EXPECT_NE(recorder.draws[i].texture, picture);
+        EXPECT_LT(quad.tr.x, 400.0f) << "in the bottom-left corner";
+        EXPECT_LT(quad.tr.y, 60.0f);
+    }
+    std::size_t withOverlay = recorder.liveTextures();
+
+    director.setDisplayStats(false);
+    director.stepFrames(1);
+    EXPECT_EQ(recorder.draws.size(), 1u);
+    director.purge();
+    EXPECT_EQ(recorder.liveTextures(), withOverlay - 2) << "the scene's picture and the overlay's font";
+    resetServices();
 }
 
 TEST_F(DirectorTest, EndFinishesTheFrameThenTearsDown) {

@@ -149,6 +149,23 @@ TEST(DiskFileLookup, AtomicWritesReplaceTheFileAndLeaveNothingElse) {
     EXPECT_TRUE(log.has(LogLevel::Error, {"no such folder/file"})) << log.all();
 }
 
+// Saved pictures and settings are the user's files like any other: as readable as the umask
+// lets a new file be, whether the write makes the file or replaces it.
+TEST(DiskFileLookup, AtomicWritesTakeTheModeTheUmaskAllows) {
+    TempFolder folder;
+    DiskFileLookup files(folder / "data");
+    for (auto [mask, mode] : {std::pair{022, 0644}, {077, 0600}, {002, 0664}}) {
+        mode_t previous = ::umask(static_cast<mode_t>(mask));
+        bool written = files.writeFileAtomically("Image_Save.png", "picture");
+        ::umask(previous);
+        ASSERT_TRUE(written);
+        struct stat info {};
+        ASSERT_EQ(::stat((folder / "data/Image_Save.png").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, static_cast<mode_t>(mode)) << "umask " << std::oct << mask;
+    }
+    EXPECT_EQ(folder.list("data"), std::vector<std::string>{"Image_Save.png"});
+}
+
 TEST_F(Lookups, AFileMovesOnlyToANameNothingHas) {
     for (FileLookup* files : both()) {
         EXPECT_EQ(files->moveToFreeName(folder / "obb/QYX/a.png", folder / "assets/hair/strand.png"), FreeName::Taken);
