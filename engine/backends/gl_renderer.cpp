@@ -159,12 +159,16 @@ TextureId GlRenderer::uploadTexture(int width, int height, const uint8_t* rgba) 
         glDeleteTextures(1, &texture);
         return 0;
     }
+    // The device hands out the names of deleted textures again.
+    batch_.setOpaque(texture, false);
     return texture;
 }
 
 TextureId GlRenderer::createTexture(int width, int height, const uint8_t* rgba) {
     TextureId texture = uploadTexture(width, height, rgba);
-    if (texture != 0) ownTextures_.insert(texture);
+    if (texture == 0) return 0;
+    ownTextures_.insert(texture);
+    batch_.setOpaque(texture, QuadBatch::opaquePixels(rgba, width, height));
     return texture;
 }
 
@@ -257,11 +261,12 @@ GlRenderer::Binding GlRenderer::frameBinding() const {
 }
 
 void GlRenderer::bind(const Binding& binding) {
+    batch_.flush();
     glBindFramebuffer(GL_FRAMEBUFFER, binding.framebuffer);
     glViewport(0, 0, binding.width, binding.height);
     current_ = binding;
     const double area = static_cast<double>(binding.points.width) * binding.points.height;
-    if (area > 0.0) batch_.setPixelsPerSquareUnit(static_cast<double>(binding.width) * binding.height / area);
+    batch_.setTarget(binding.points, area > 0.0 ? static_cast<double>(binding.width) * binding.height / area : 1.0);
 }
 
 void GlRenderer::beginFrame() {
