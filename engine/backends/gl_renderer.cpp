@@ -16,6 +16,8 @@ static_assert(sizeof(Quad) == 4 * sizeof(Vertex));
 
 namespace {
 
+constexpr Color4F kFrameClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+
 // The alpha channel uses the colour factors, except that a source factor of SRC_ALPHA
 // becomes ONE, so that coverage accumulates as a + dst·(1 − a) in a transparent target.
 GLenum alphaSourceFactor(uint32_t colorSource) {
@@ -276,10 +278,27 @@ void GlRenderer::beginFrame() {
         targetStack_.clear();
     }
     bind(frameBinding());
-    clear(Color4F(0.0f, 0.0f, 0.0f, 1.0f));
+    frameClearDue_ = true;
 }
 
-void GlRenderer::endFrame() { batch_.endFrame(); }
+void GlRenderer::endFrame() {
+    batch_.endFrame();
+    clearFrameNow();
+}
+
+void GlRenderer::clearFrameIfDue() {
+    if (!frameClearDue_ || current_.framebuffer != offscreenFrame_.framebuffer) return;
+    frameClearDue_ = false;
+    clearBound(kFrameClearColor);
+}
+
+void GlRenderer::clearFrameNow() {
+    if (!frameClearDue_) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreenFrame_.framebuffer);
+    frameClearDue_ = false;
+    clearBound(kFrameClearColor);
+    glBindFramebuffer(GL_FRAMEBUFFER, current_.framebuffer);
+}
 
 void GlRenderer::pushTarget(RenderTargetId id, Size points) {
     batch_.flush();
@@ -305,6 +324,11 @@ void GlRenderer::popTarget() {
 
 void GlRenderer::clear(Color4F color) {
     batch_.flush();
+    if (current_.framebuffer == offscreenFrame_.framebuffer) frameClearDue_ = false;
+    clearBound(color);
+}
+
+void GlRenderer::clearBound(Color4F color) {
     // Clearing obeys the colour mask, so the whole mask is opened for it.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
@@ -326,6 +350,7 @@ GlQuadProgram& GlRenderer::programFor(std::size_t textures) {
 }
 
 void GlRenderer::submit(const Batch& batch) {
+    clearFrameIfDue();
     GlQuadProgram& program = programFor(batch.textureCount);
     program.use(current_.points);
     const bool slots = program.textures() > 1;
@@ -374,6 +399,7 @@ bool GlRenderer::readPixels(RenderTargetId id, int width, int height, uint8_t* o
         return false;
     }
     batch_.flush();
+    if (id == 0) clearFrameNow();
     glBindFramebuffer(GL_FRAMEBUFFER, source.framebuffer);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out);
     glBindFramebuffer(GL_FRAMEBUFFER, current_.framebuffer);

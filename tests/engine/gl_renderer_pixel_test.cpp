@@ -382,6 +382,45 @@ TEST_F(GlRendererPixels, RenderTargetsHaveTheirOwnProjectionAndReadTopRowFirst) 
     EXPECT_TRUE(pixelNear(frame.at(2, 32 + 2), {0, 0, 0, 255}, 0));
 }
 
+TEST_F(GlRendererPixels, AFrameIsClearedToOpaqueBlackHoweverItBegins) {
+    RenderTargetId target = gl().createRenderTarget(8, 8);
+    const Color4B white(255, 255, 255, 255);
+    // After a frame that leaves white everywhere, frames that draw into a target before
+    // anything else, then into a corner of the frame or nothing of it, read when they end or
+    // before.
+    struct Case {
+        const char* name;
+        bool drawsIntoFrame;
+        bool readBeforeTheEnd;
+    };
+    const Case cases[] = {{"a corner drawn", true, false}, {"nothing drawn", false, false}, {"read before the end", false, true}};
+    for (const Case& c : cases) {
+        gl().beginFrame();
+        Quad all = quadFor(Rect(0, 0, 64, 64), AffineTransform::identity(), white);
+        gl().drawQuads(0, BlendFunc::ALPHA, ColorMask::ALL, &all, 1);
+        gl().endFrame();
+        gl().beginFrame();
+        gl().pushTarget(target, Size(8, 8));
+        gl().clear(Color4F(0, 1, 0, 1));
+        Quad inTarget = quadFor(Rect(0, 0, 4, 4), AffineTransform::identity(), white);
+        gl().drawQuads(0, BlendFunc::ALPHA, ColorMask::ALL, &inTarget, 1);
+        gl().popTarget();
+        Quad corner = quadFor(Rect(0, 0, 8, 8), AffineTransform::identity(), Color4B(0, 0, 255, 255));
+        if (c.drawsIntoFrame) gl().drawQuads(0, BlendFunc::ALPHA, ColorMask::ALL, &corner, 1);
+        Picture frame(64, 64);
+        if (c.readBeforeTheEnd) {
+            ASSERT_TRUE(gl().readPixels(0, 64, 64, frame.data()));
+        }
+        gl().endFrame();
+        if (!c.readBeforeTheEnd) frame = readFrame();
+        EXPECT_TRUE(pixelNear(frame.at(40, 40), {0, 0, 0, 255}, 0)) << c.name;
+        if (c.drawsIntoFrame) {
+            EXPECT_TRUE(pixelNear(frame.at(2, 2), {0, 0, 255, 255}, 0)) << c.name;
+        }
+        EXPECT_TRUE(pixelNear(read(target, 8, 8).at(6, 1), {0, 255, 0, 255}, 0)) << c.name;
+    }
+}
+
 TEST_F(GlRendererPixels, NestedTargetsReturnToTheOuterOne) {
     RenderTargetId outer = gl().createRenderTarget(8, 8);
     RenderTargetId inner = gl().createRenderTarget(8, 8);
