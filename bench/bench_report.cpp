@@ -53,7 +53,7 @@ const std::set<std::string> kTabled = {"BM_TideSpriteFrame", "BM_SdlSpriteFrame"
 constexpr double kBestPeerGoal = 1.0;
 constexpr double kBestPeerGoalAtTenThousand = 1.3;
 constexpr double kBudgetShareGoal = 0.25;
-constexpr double kFloorMultipleGoal = 1.5;
+constexpr double kFloorMultipleGoal = 1.3;
 constexpr double kStartUpGoalMilliseconds = 300.0;
 constexpr double kResidentGoalMegabytes = 200.0;
 const char* const kLevelNames[] = {"", "hair salon", "spa", "makeup studio", "wardrobe"};
@@ -156,11 +156,17 @@ Cell spriteCell(const BenchmarkRun* run, long long sprites, const BenchmarkRun* 
 json spriteTable(const BenchResults& results, std::vector<json>& goals) {
     std::printf("\nSprite frames: %d x %d sprites turned, tinted and alpha-blended into %d x %d, each frame waited for\n",
                 bench::kSpriteSize, bench::kSpriteSize, bench::kTargetWidth, bench::kTargetHeight);
+    // A peer's column is as wide as its label or its figures.
+    std::vector<int> widths;
     std::printf("%-17s| %-26s", "", "tide");
-    for (const Peer& peer : kPeers) std::printf("| %-26s", label(results, peer).c_str());
-    std::printf("| best peer       | fill floor\n%-17s| %7s %8s %8s ", " sprites textures", "ms", "calls", "spr/ms");
-    for (std::size_t i = 0; i < std::size(kPeers); ++i) std::printf("| %7s %8s %8s ", "ms", "calls", "tide is");
-    std::printf("| %-6s %8s | %7s %8s\n", "", "tide is", "ms", "x floor");
+    for (const Peer& peer : kPeers) {
+        const std::string name = label(results, peer);
+        widths.push_back(std::max(25, static_cast<int>(name.size())));
+        std::printf("| %-*s ", widths.back(), name.c_str());
+    }
+    std::printf("| %-22s | fill floor\n%-17s| %7s %8s %8s ", "best peer", " sprites textures", "ms", "calls", "spr/ms");
+    for (int width : widths) std::printf("| %*s %8s %8s ", width - 18, "ms", "calls", "tide is");
+    std::printf("| %-13s %8s | %7s %8s\n", "", "tide is", "ms", "x floor");
 
     std::vector<const BenchmarkRun*> engineRuns = results.family(kEngine.family);
     std::sort(engineRuns.begin(), engineRuns.end(), [](const BenchmarkRun* a, const BenchmarkRun* b) {
@@ -175,17 +181,18 @@ json spriteTable(const BenchResults& results, std::vector<json>& goals) {
         row[kEngine.key] = own.figures;
         std::printf("%7s %8lld | %s ", grouped(sprites).c_str(), textures, own.text.c_str());
         std::vector<std::pair<const Peer*, const BenchmarkRun*>> measured;
-        for (const Peer& peer : kPeers) {
+        for (std::size_t i = 0; i < std::size(kPeers); ++i) {
+            const Peer& peer = kPeers[i];
             const BenchmarkRun* run = results.find(peer.family, {{"sprites", sprites}, {"textures", textures}});
             Cell cell = spriteCell(run, sprites, engine);
             row[peer.key] = cell.figures;
-            std::printf("| %s ", cell.text.c_str());
+            std::printf("| %*s ", widths[i], cell.text.c_str());
             if (run != nullptr && !run->milliseconds.empty()) measured.emplace_back(&peer, run);
         }
         if (!measured.empty() && !engine->milliseconds.empty()) {
             const auto [times, best] = overBestPeer(measured, *engine);
             row["best_peer"] = {{"peer", best}, {"tide_times_faster", times}};
-            std::printf("| %-6s %7sx ", best.c_str(), fixed(times, 2).c_str());
+            std::printf("| %-13s %7sx ", best.c_str(), fixed(times, 2).c_str());
             const double goal = sprites == 10000 && textures == 1 ? kBestPeerGoalAtTenThousand : kBestPeerGoal;
             goals.push_back({{"goal", "tide " + std::string(goal > 1.0 ? "at least " + fixed(goal, 1) + " times as fast as" : "faster than") +
                                           " the best peer at " + grouped(sprites) + " sprites, " + std::to_string(textures) +
@@ -193,7 +200,7 @@ json spriteTable(const BenchResults& results, std::vector<json>& goals) {
                              {"measured", fixed(times, 2) + " x (" + best + ")"},
                              {"met", goal > 1.0 ? times >= goal : times > goal}});
         } else {
-            std::printf("| %-6s %8s ", "--", "--");
+            std::printf("| %-13s %8s ", "--", "--");
         }
         const long long pixels = sprites * bench::kSpriteSize * bench::kSpriteSize;
         if (const BenchmarkRun* floor = results.find("BM_FillFloor", {{"pixels", pixels}}); floor && !floor->milliseconds.empty()) {
@@ -256,7 +263,7 @@ json levelFrames(const BenchResults& results, std::vector<json>& goals) {
     const std::vector<const BenchmarkRun*> runs = results.family("BM_LevelFrame");
     if (runs.empty()) return nullptr;
     std::printf("\nLevel frames, scripted worst cases headless (means of a frame; budget %.1f ms; goals: each frame under\n"
-                "%.2f of the budget and under %.1fx its fill floor, the same pixels in plain quads)\n",
+                "%.2f of the budget and within %.1fx its fill floor, the same pixels in plain quads)\n",
                 kFrameBudgetMilliseconds, kBudgetShareGoal, kFloorMultipleGoal);
     std::printf("%-20s %8s %8s %8s %7s %8s %8s %8s %6s %6s %8s %7s %9s\n", "scenario", "update", "draw", "frame",
                 "budget", "p95", "floor", "x floor", "calls", "quads", "Mpixels", "tex MB", "peak MB");
@@ -280,9 +287,9 @@ json levelFrames(const BenchResults& results, std::vector<json>& goals) {
         goals.push_back({{"goal", scenario + " frame under " + fixed(kBudgetShareGoal, 2) + " of the budget"},
                          {"measured", fixed(share, 2) + " (" + fixed(frame, 2) + " ms)"},
                          {"met", share < kBudgetShareGoal}});
-        goals.push_back({{"goal", scenario + " frame under " + fixed(kFloorMultipleGoal, 1) + "x its fill floor"},
+        goals.push_back({{"goal", scenario + " frame within " + fixed(kFloorMultipleGoal, 1) + "x its fill floor"},
                          {"measured", fixed(overFloor, 2) + " x"},
-                         {"met", overFloor > 0.0 && overFloor < kFloorMultipleGoal}});
+                         {"met", overFloor > 0.0 && overFloor <= kFloorMultipleGoal}});
         rows.push_back({{"scenario", scenario},
                         {"update_ms", counter("update_ms")},
                         {"draw_ms", counter("draw_ms")},
