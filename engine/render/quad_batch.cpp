@@ -58,18 +58,23 @@ void QuadBatch::add(const BatchState& state, const Quad* quads, std::size_t coun
     const bool opaqueTexture = state.blend == BlendFunc::ALPHA && opaque_.count(state.texture) != 0;
     BatchState replacing = state;
     replacing.blend = BlendFunc::DISABLE;
+    // The indices of the two states in states_, looked up once a call, when first needed.
+    constexpr uint32_t kNotYet = UINT32_MAX;
+    uint32_t blended = kNotYet, replaced = kNotYet;
     for (const Quad* quad = quads; quad != quads + count; ++quad) {
         const float area = quadArea(*quad);
         // No area (a node scaled to nothing), or none that is finite: no pixel to fill.
         if (!(area > 0.0f) || !std::isfinite(area)) continue;
-        const Box box = boxOf(*quad);
-        if (outsideTarget(box)) continue;
-        const double pixels = area * pixelsPerSquareUnit_;
-        current_.pixels += pixels;
+        if (outsideTarget(boxOf(*quad))) continue;
+        current_.pixels += area * pixelsPerSquareUnit_;
         pending_.push_back(*quad);
-        stateOf_.push_back(stateIndex(opaqueTexture && opaqueCorners(*quad) ? replacing : state));
-        boxes_.push_back(box);
-        pixelsOf_.push_back(pixels);
+        if (opaqueTexture && opaqueCorners(*quad)) {
+            if (replaced == kNotYet) replaced = stateIndex(replacing);
+            stateOf_.push_back(replaced);
+        } else {
+            if (blended == kNotYet) blended = stateIndex(state);
+            stateOf_.push_back(blended);
+        }
     }
 }
 
@@ -129,6 +134,8 @@ void QuadBatch::formRuns() {
         runs_.push_back({0, {}, 0.0});
         return;  // the pending quads in their order, drawn straight from pending_
     }
+    boxes_.clear();
+    for (const Quad& quad : pending_) boxes_.push_back(boxOf(quad));
     gridBox_ = boxes_.front();
     for (const Box& box : boxes_) {
         gridBox_.left = std::min(gridBox_.left, box.left);
@@ -154,7 +161,7 @@ void QuadBatch::formRuns() {
             lastRunOf[state] = run;
         }
         runs_[static_cast<std::size_t>(run)].quads.push_back(static_cast<uint32_t>(quad));
-        runs_[static_cast<std::size_t>(run)].pixels += pixelsOf_[quad];
+        runs_[static_cast<std::size_t>(run)].pixels += quadArea(pending_[quad]) * pixelsPerSquareUnit_;
         for (int y = y0; y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) {
                 int& latest = cellRun_[static_cast<std::size_t>(y * kGridCells + x)];
@@ -255,8 +262,6 @@ void QuadBatch::flush() {
     for (const Draw& draw : planDraws()) submitDraw(draw);
     pending_.clear();
     stateOf_.clear();
-    boxes_.clear();
-    pixelsOf_.clear();
     states_.clear();
 }
 

@@ -133,16 +133,16 @@ private:
     double pixelsPerSquareUnit_ = 1.0;
     std::unordered_set<TextureId> opaque_{0};
 
-    // Pending: each quad with its state and box.
+    // Pending: each quad with its state.
     std::vector<Quad> pending_;
     std::vector<uint32_t> stateOf_;
-    std::vector<Box> boxes_;
-    std::vector<double> pixelsOf_;
     std::vector<BatchState> states_;
 
-    // Scratch of a flush: the runs, the box of all pending quads that the grid of formRuns()
-    // divides, the latest run touching each of its cells, a draw's quads and slots.
+    // Scratch of a flush: the runs, the pending quads' boxes and the box of them all that the
+    // grid of formRuns() divides, the latest run touching each of its cells, a draw's quads
+    // and slots.
     std::vector<Run> runs_;
+    std::vector<Box> boxes_;
     Box gridBox_{};
     std::vector<int> cellRun_;
     std::vector<Quad> ordered_;
