@@ -26,4 +26,7 @@ struct GameConnection {
 // callbacks' table and copies the reporter.
 std::unique_ptr<tide::Application> createApplication(GameConnection& connection);
 
+// The names of the callbacks the game answers, in alphabetical order.
+std::vector<std::string> hostCallbackNames();
+
 }  // namespace player

@@ -49,7 +49,7 @@ std::string fullPathOf(const std::string& file) {
 }  // namespace
 
 GameSession::GameSession(Trace& trace, SessionSetup setup) : trace_(trace), setup_(std::move(setup)) {
-    if (setup_.script) script_.emplace(*setup_.script);
+    if (setup_.script) script_.emplace(std::move(*setup_.script));
     TextureLoadListener names;
     if (setup_.monkey) names = [this](const std::string& name) { textureNames_.loaded(name); };
     traceEngine(trace_, std::move(names));
@@ -91,14 +91,10 @@ void GameSession::startMonkey() {
     auto look = [this, &director] {
         return lookAtScreen(director.getRunningScene(), director.getWinSize(), textureNames_);
     };
-    // The pictures the texture cache holds grow as the run gets to more pages and tools (up to
-    // the asset folder's worth); what a leak holds grows with every event. The gauge leaves
-    // the first out, so that a short run tells the second.
-    auto heldApartFromTextures = [&director] {
-        std::size_t resident = residentBytes(), textures = director.getTextureCache().memoryBytes();
-        return resident > textures ? resident - textures : std::size_t{0};
+    auto held = [this, &director] {
+        return HeldFigures{director.holdings(), setup_.sounds ? setup_.sounds() : SoundHoldings{}};
     };
-    monkeyReport_.emplace(setup_.monkey->events, heldApartFromTextures);
+    monkeyReport_.emplace(setup_.monkey->events, held);
     monkey_.emplace(setup_.monkey->seed, setup_.monkey->events, director.getWinSize(), look, hostCallbacks_.names(),
                     *monkeyReport_);
 }
@@ -107,17 +103,21 @@ void GameSession::reportMonkey() {
     monkey_.reset();
     monkeyReported_ = true;
     const MonkeyReport& report = *monkeyReport_;
-    report.print(stdout, setup_.monkey->seed, framesPlayed_, now_, peakResidentBytes());
+    std::size_t peakResident = peakResidentBytes();
+    report.print(stdout, setup_.monkey->seed, framesPlayed_, now_, peakResident);
     if (report.eventsSent() < setup_.monkey->events) {
         std::fprintf(stderr, "monkey: the run ended after %lld of %lld events\n", report.eventsSent(),
                      setup_.monkey->events);
         ++failures_;
     }
-    if (!report.memoryHeld()) {
-        std::fprintf(stderr,
-                     "monkey: the memory held apart from the cached textures grew by %.1f MB from the first tenth "
-                     "of the run to the last\n",
-                     static_cast<double>(report.memory().growth()) / (1024.0 * 1024.0));
+    for (const std::string& growth : report.heldGrowth()) {
+        std::fprintf(stderr, "monkey: the game held more in the second half of the run than in the first: %s\n",
+                     growth.c_str());
+        ++failures_;
+    }
+    if (peakResident > MonkeyReport::kResidentBound) {
+        std::fprintf(stderr, "monkey: the resident memory reached %zu MB, beyond the bound of %zu MB\n",
+                     peakResident >> 20, MonkeyReport::kResidentBound >> 20);
         ++failures_;
     }
 }

@@ -24,6 +24,7 @@
 #include "script_player.h"
 #include "texture_names.h"
 #include "trace.h"
+#include "traced_audio.h"
 
 namespace tide {
 class View;
@@ -46,6 +47,8 @@ struct SessionSetup {
     std::optional<double> seconds;    // stop once this much simulated time has passed
     // Writes the frame just drawn as a PNG file at a full path; false when it could not.
     std::function<bool(const std::string& path)> saveFrame;
+    // What the game holds in sound now.
+    std::function<SoundHoldings()> sounds;
 };
 
 class GameSession : public ScriptTarget {

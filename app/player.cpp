@@ -1,12 +1,22 @@
 #include "player.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <optional>
 #include <random>
-#include <sstream>
+#include <string_view>
 
+#include "base/utf8.h"
 #include "command_line.h"
+#include "game_entry.h"
 #include "headless_loop.h"
 #include "window_loop.h"
 
@@ -16,28 +26,90 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+// A script is a few thousand lines at most; one of megabytes is no script a person wrote.
+constexpr std::size_t kLargestScript = 4u << 20;
+
+// The message may quote what the user gave (a script's line, a file name), bytes and all.
 int usageError(const std::string& message) {
-    std::fprintf(stderr, "shellora: %s\n", message.c_str());
+    std::fprintf(stderr, "shellora: %s\n", tide::printableText(message).c_str());
     return kUsageError;
+}
+
+// The whole script file, or nothing with `error` saying why. A folder is no script, even
+// where reading one gives an empty text.
+std::optional<std::string> readScriptText(const std::string& file, std::string& error) {
+    std::string why;
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info;
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        why = std::strerror(errno);
+    } else if (S_ISDIR(info.st_mode)) {
+        why = "it is a folder";
+    }
+    std::string text;
+    char buffer[64 * 1024];
+    while (why.empty()) {
+        ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count == 0) break;
+        if (count < 0) {
+            if (errno != EINTR) why = std::strerror(errno);
+            continue;
+        }
+        text.append(buffer, static_cast<std::size_t>(count));
+        if (text.size() > kLargestScript) why = "it is larger than 4 MB";
+    }
+    if (fd >= 0) ::close(fd);
+    if (why.empty()) return text;
+    error = "cannot read the script \"" + file + "\": " + why;
+    return std::nullopt;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+// "line N: why" for the first host command naming a callback the game does not answer.
+std::string unknownCallbackIn(const std::vector<ScriptCommand>& commands) {
+    std::vector<std::string> known = hostCallbackNames();
+    for (const ScriptCommand& command : commands) {
+        if (command.verb != ScriptVerb::Host || std::count(known.begin(), known.end(), command.text)) continue;
+        return "line " + std::to_string(command.line) + ": the game answers no host callback \"" + command.text +
+               "\" (it answers " + joined(known) + ")";
+    }
+    return {};
 }
 
 // Reads and checks the whole script before anything runs, so that a typo on its last line
 // stops the run at once rather than after minutes of play.
 bool readScript(const std::string& file, std::vector<ScriptCommand>& commands, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read the script \"" + file + "\"";
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    Script script = parseScript(text.str());
+    std::optional<std::string> text = readScriptText(file, error);
+    if (!text) return false;
+    Script script = parseScript(*text);
+    if (script.error.empty()) script.error = unknownCallbackIn(script.commands);
     if (!script.error.empty()) {
         error = "script \"" + file + "\", " + script.error;
         return false;
     }
     commands = std::move(script.commands);
     return true;
+}
+
+// Why `folder` can hold no assets, or "" when it may.
+std::string assetFolderError(const std::string& folder) {
+    DIR* entries = ::opendir(folder.c_str());
+    if (!entries) return "--assets: cannot open the folder \"" + folder + "\": " + std::strerror(errno);
+    bool empty = true;
+    while (const dirent* entry = ::readdir(entries)) {
+        std::string_view name = entry->d_name;
+        if (name != "." && name != "..") {
+            empty = false;
+            break;
+        }
+    }
+    ::closedir(entries);
+    return empty ? "--assets: the folder \"" + folder + "\" holds no assets" : "";
 }
 
 std::string deviceLanguage(const PlayerOptions& options) {
@@ -66,6 +138,9 @@ int runPlayer(const std::vector<std::string>& arguments) {
     if (options.headless && options.scriptFile.empty() && !options.monkeySeed && !options.frames && !options.seconds) {
         return usageError("--headless needs --script, --monkey, --frames or --seconds to know when to stop");
     }
+    if (!options.assetFolder.empty()) {
+        if (std::string error = assetFolderError(options.assetFolder); !error.empty()) return usageError(error);
+    }
 
     SessionSetup session;
     session.deviceLanguage = deviceLanguage(options);
@@ -87,8 +162,11 @@ int runPlayer(const std::vector<std::string>& arguments) {
         trace = Trace::open(options.traceFile, error);
         if (!trace) return usageError(error);
     }
-    return options.headless ? runHeadless(options, std::move(session), *trace)
-                            : runWindow(options, std::move(session), *trace);
+    int status = options.headless ? runHeadless(options, std::move(session), *trace)
+                                  : runWindow(options, std::move(session), *trace);
+    if (trace->writeError().empty()) return status;
+    std::fprintf(stderr, "shellora: %s\n", tide::printableText(trace->writeError()).c_str());
+    return status == 0 ? 1 : status;
 }
 
 }  // namespace player

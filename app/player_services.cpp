@@ -1,6 +1,7 @@
 #include "player_services.h"
 
 #include "base/log.h"
+#include "desktop/desktop_host.h"
 #include "platform/services.h"
 
 namespace player {
@@ -13,12 +14,22 @@ std::vector<std::string> searchPathsFor(const std::string& assetFolder) {
 
 }  // namespace
 
+bool PlayerSettingsStore::writeFlushed() {
+    bool written = FileSettingsStore::writeFlushed();
+    if (!written) failed_.add(path());
+    return written;
+}
+
 PlayerServices::PlayerServices(const std::string& dataFolder, const std::string& assetFolder,
                                const std::string& audioDriver, Trace& trace)
     : disk_(dataFolder.empty() ? tide::userDataFolder("shellora") : dataFolder, searchPathsFor(assetFolder)),
-      files_(disk_, trace),
-      settings_(files_),
+      files_(disk_, trace, failed_),
+      settings_(files_, failed_),
       audio_(openAudio(audioDriver), trace) {
+    // The desktop host copies shared pictures there, each through a temporary of its own.
+    if (std::string pictures = host::sharedPicturesFolder(); !pictures.empty()) {
+        tide::removeStaleTemporaries(pictures, host::kSharedPicturePrefix);
+    }
     tide::installServices({.files = &files_,
                            .settings = &settings_,
                            .audio = &audio_,

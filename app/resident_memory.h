@@ -5,8 +5,6 @@
 
 namespace player {
 
-// The resident set now, in bytes; 0 where it cannot be read.
-std::size_t residentBytes();
 // The largest resident set so far (the high-water mark), in bytes; 0 where it cannot be read.
 std::size_t peakResidentBytes();
 

@@ -1,5 +1,6 @@
 #include "script.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame_step.h"
@@ -169,8 +170,11 @@ void readDrag(LineReader& line, NumberReader& numbers, ScriptCommand& command, s
     command.moves = defaultDragMoves(command.seconds);
     if (std::optional<std::string_view> word = line.word()) {
         std::optional<long long> moves = parseWholeNumber(*word);
-        if (!moves || *moves < 1 || *moves > 100000) {
-            error = "drag: N \"" + std::string(*word) + "\" is not a number of moves from 1 to 100000";
+        int most = mostDragMoves(command.seconds);
+        if (!moves || *moves < 1 || *moves > most) {
+            error = "drag: N \"" + std::string(*word) + "\" is not a number of moves from 1 to " +
+                    std::to_string(most) + " (a touch moves at most " + std::to_string(kMostMovesPerFrame) +
+                    " times a frame)";
             return;
         }
         command.moves = static_cast<int>(*moves);
@@ -225,7 +229,13 @@ void readArguments(LineReader& line, std::string_view name, ScriptCommand& comma
 
 int defaultDragMoves(double seconds) {
     double frames = std::round(seconds / kFrameStep);
-    return frames < 1.0 ? 1 : frames > 100000.0 ? 100000 : static_cast<int>(frames);
+    return frames < 1.0 ? 1 : frames > kMostDragMoves ? kMostDragMoves : static_cast<int>(frames);
+}
+
+int mostDragMoves(double seconds) {
+    double frames = std::max(1.0, std::ceil(seconds / kFrameStep - 1e-6));
+    double moves = frames * kMostMovesPerFrame;
+    return moves > kMostDragMoves ? kMostDragMoves : static_cast<int>(moves);
 }
 
 ScriptLineResult parseScriptLine(std::string_view text, int line) {
@@ -247,6 +257,8 @@ ScriptLineResult parseScriptLine(std::string_view text, int line) {
 }
 
 Script parseScript(std::string_view text) {
+    // Editors on some systems begin a UTF-8 file with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     Script script;
     int line = 0;
     while (!text.empty()) {

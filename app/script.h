@@ -55,4 +55,12 @@ Script parseScript(std::string_view text);
 // The number of moves a drag makes when the script does not say: about one every frame.
 int defaultDragMoves(double seconds);
 
+// The most moves a drag of `seconds` may ask for: a touch screen reports a finger's moves a
+// few times a frame at most (about a thousand a second on the fastest), and a drag is played
+// frame by frame, so more than kMostMovesPerFrame in each frame it lasts is no drag a device
+// makes. A drag never makes more than kMostDragMoves.
+constexpr int kMostMovesPerFrame = 16;
+constexpr int kMostDragMoves = 100000;
+int mostDragMoves(double seconds);
+
 }  // namespace player

@@ -196,10 +196,16 @@ int runWindow(const PlayerOptions& options, SessionSetup session, Trace& trace) 
     SDL_GL_GetDrawableSize(window->window(), &width, &height);
     session.frameSize = {static_cast<float>(width), static_cast<float>(height)};
     session.saveFrame = [&window](const std::string& path) { return window->saveFrame(path); };
-    GameSession game(trace, std::move(session));
-    if (!game.launch()) return 1;
-    playUntilClosed(*window, game);
-    return game.exitStatus();
+    session.sounds = [&services] { return services.soundHoldings(); };
+    int status = 1;
+    {
+        GameSession game(trace, std::move(session));
+        if (game.launch()) {
+            playUntilClosed(*window, game);
+            status = game.exitStatus();
+        }
+    }  // the game's last settings are written as it ends
+    return services.failedWrites().endRun(status);
 }
 
 }  // namespace player

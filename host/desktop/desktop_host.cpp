@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/log.h"
+#include "base/utf8.h"
 #include "platform/file_lookup.h"
 #include "platform/file_path.h"
 #include "platform/services.h"
@@ -31,13 +32,32 @@ std::string timeStamp() {
     return text;
 }
 
-// "Shellora 2026-12-23 14.20.05.png" in `folder`, or the first of " 2", " 3", ... after the
-// time that no file has yet, so two pictures shared in one second both stay.
-std::string freshPictureName(const std::string& folder, const std::string& extension) {
-    std::string stem = tide::joinPath(folder, std::string("Shellora ") + timeStamp());
-    std::string name = stem + extension;
-    for (int n = 2; std::filesystem::exists(name); ++n) name = stem + " " + std::to_string(n) + extension;
-    return name;
+// However many pictures are shared in one second.
+constexpr int kNamesASecond = 1000;
+
+// The extension of what `bytes` hold, or `fallback` when they are neither PNG nor JPEG.
+std::string extensionOf(const std::string& bytes, const std::string& fallback) {
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return ".png";
+    if (bytes.starts_with("\xFF\xD8\xFF")) return ".jpg";
+    return fallback;
+}
+
+// Writes `picture` as "Shellora 2026-12-23 14.20.05.png" in `folder`, or the first of " 2",
+// " 3", ... after the time that no file has, so two pictures shared in one second both stay;
+// the name it got, or "" when it could not be written.
+std::string writeUnderFreshName(tide::FileLookup& files, const std::string& folder, const std::string& picture,
+                                const std::string& extension) {
+    std::string stem = tide::joinPath(folder, std::string(kSharedPicturePrefix) + timeStamp());
+    for (int n = 1; n <= kNamesASecond; ++n) {
+        std::string name = stem + (n == 1 ? "" : " " + std::to_string(n)) + extension;
+        switch (files.writeFileUnderFreeName(name, picture)) {
+            case tide::FreeName::Claimed: return name;
+            case tide::FreeName::Taken: continue;
+            case tide::FreeName::Failed: return "";
+        }
+    }
+    tide::logMessage(tide::LogLevel::Error, kTag, "share: every name of \"%s\" is taken", stem.c_str());
+    return "";
 }
 
 }  // namespace
@@ -104,7 +124,7 @@ void DesktopHost::logOnly(const HostCall& call) {
         arguments += (arguments.empty() ? "" : ", ") + argumentText(argument);
     }
     tide::logMessage(tide::LogLevel::Info, kTag, "%s(%s): nothing to do on the desktop", call.method.c_str(),
-                     arguments.c_str());
+                     tide::printableText(arguments).c_str());
 }
 
 void DesktopHost::share(const HostCall& call) {
@@ -138,8 +158,9 @@ void DesktopHost::share(const HostCall& call) {
                          error.message().c_str());
         return;
     }
-    std::string target = freshPictureName(folder, std::filesystem::path(*relative).extension().string());
-    if (files.writeFileAtomically(target, *picture)) {
+    std::string extension = extensionOf(*picture, std::filesystem::path(*relative).extension().string());
+    std::string target = writeUnderFreshName(files, folder, *picture, extension);
+    if (!target.empty()) {
         tide::logMessage(tide::LogLevel::Info, kTag, "shared \"%s\" as \"%s\"", name.c_str(), target.c_str());
     }
 }

@@ -1,9 +1,11 @@
 // The host of the desktop player: the part of the Android host a desktop can play.
 //
 // Sharing copies the picture the game saved in its writable folder into the user's pictures,
-// $XDG_PICTURES_DIR/Shellora/ (or ~/Pictures/Shellora/), under a time-stamped name, and then
+// $XDG_PICTURES_DIR/Shellora/ (or ~/Pictures/Shellora/), under a time-stamped name that ends
+// in what the picture holds (".jpg" for JPEG data, whatever the game named it), and then
 // tells the game it is done (saveShareCallback) on the next frame, as a device's host does
-// when its share sheet closes. Advertisements, the language code, the task bar, the
+// when its share sheet closes. The name is claimed in one step that never replaces a file, so
+// players sharing at the same moment each keep their own picture. Advertisements, the language code, the task bar, the
 // multi-touch switch and analytics have nothing to act on here and are only logged. Every call
 // the host answers is reported, with the method name and the arguments as the Java side would
 // receive them.
@@ -53,5 +55,7 @@ private:
 // Where shared pictures go: $XDG_PICTURES_DIR/Shellora, or ~/Pictures/Shellora when that is
 // unset or not absolute; "" when neither can be told.
 std::string sharedPicturesFolder();
+// How the name of every picture shared there begins.
+inline constexpr const char* kSharedPicturePrefix = "Shellora ";
 
 }  // namespace host

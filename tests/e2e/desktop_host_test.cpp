@@ -1,5 +1,7 @@
 // The desktop host the player runs the game with.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -63,6 +65,42 @@ TEST_F(DesktopHostTest, ShareCopiesThePictureUnderATimeStampAndAnswersOnTheNextF
     folder.write("data/Image_Save.png", "second picture");
     ASSERT_TRUE(share("Image_Save.png"));
     EXPECT_EQ(sharedPictures().size(), 2u) << "a second share in the same second keeps the first";
+}
+
+// The game saves its wardrobe photo as JPEG data under "Image_Save.png", the name the host
+// reads; the copy the user sees takes the extension of what it holds.
+TEST_F(DesktopHostTest, TheCopyInPicturesIsNamedForWhatItHolds) {
+    const std::pair<std::string, const char*> cases[] = {
+        {std::string("\xFF\xD8\xFF\xE0 jpeg data", 14), ".jpg"},
+        {std::string("\x89PNG\r\n\x1a\n png data", 17), ".png"},
+        {"neither", ".png"},
+    };
+    for (const auto& [bytes, extension] : cases) {
+        std::filesystem::remove_all(folder / "pictures");
+        folder.write("data/Image_Save.png", bytes);
+        ASSERT_TRUE(share("Image_Save.png"));
+        std::vector<std::string> shared = sharedPictures();
+        ASSERT_EQ(shared.size(), 1u) << extension;
+        EXPECT_TRUE(shared[0].ends_with(extension)) << shared[0];
+        EXPECT_EQ(folder.read("pictures/Shellora/" + shared[0]), bytes);
+    }
+    EXPECT_EQ(folder.read("data/Image_Save.png"), "neither") << "the game's file keeps its name";
+}
+
+// Two players share at the same moment, over and over, into the one pictures folder: their
+// names come in the same seconds, and every picture keeps one of its own.
+TEST_F(DesktopHostTest, PlayersSharingAtTheSameMomentKeepEveryPicture) {
+    constexpr int kShares = 30;
+    folder.write("data/Image_Save.png", "picture bytes");
+    std::filesystem::create_directories(folder / "pictures/Shellora");
+    pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    for (int i = 0; i < kShares; ++i) share("Image_Save.png");
+    if (other == 0) ::_exit(0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(sharedPictures().size(), 2u * kShares) << "a picture was shared over another";
 }
 
 TEST_F(DesktopHostTest, ShareOfANameOutsideTheWritableFolderCopiesNothingButStillAnswers) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@ struct PlayerRun {
     int exitCode = -1;  // -1 when the player did not exit normally
     std::string errors;  // what it wrote to stderr
     std::string output;  // and to stdout
+    long peakKilobytes = 0;  // its largest resident memory
 };
 
 // `text` (a script, an argument) with each "{}" standing for `folder`: screenshots are named by
@@ -69,7 +71,9 @@ inline std::string readFileText(const std::string& path) {
 inline PlayerRun waitForPlayer(pid_t pid, const std::string& folder) {
     PlayerRun run;
     int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    struct rusage usage {};
+    if (pid > 0 && wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    run.peakKilobytes = usage.ru_maxrss;
     run.errors = readFileText(folder + "/stderr.txt");
     run.output = readFileText(folder + "/stdout.txt");
     return run;
