@@ -107,7 +107,7 @@ bool DressupView::init() {
     addTools();
     addDoneAndShare();
 
-    squashForTallScreen(background, kTallLayerScaleY, kTallBackgroundScaleY);
+    if (isIphone5) squashForTallScreen(this, kTallLayerScaleY, background, kTallBackgroundScaleY);
     listenForTouchesAndKeys();
     return true;
 }
