@@ -32,7 +32,7 @@ tide::Vec2 designPoint(float x, float y) { return {x * PX(), y * PY()}; }
 float undistortedScale() { return (PX() + PY()) / 2.0f; }
 
 tide::Vec2 tallScreenSqueeze() {
-    tide::Size frame = tide::Director::getInstance()->getFrameSize();
+    tide::Size frame = tide::Director::getInstance()->getGameFrameSize();
     float correction = (kTallScreenHeight * frame.width) / (kTallScreenWidth * frame.height);
     return {std::min(1.0f / correction, 1.0f), std::min(correction, 1.0f)};
 }

@@ -1,6 +1,6 @@
 // A window with a GL context on SDL2: OpenGL ES 2 where the system has it, otherwise a
 // desktop OpenGL context used only through the ES 2 subset. The renderer draws the frame into
-// the window's own framebuffer, stretched onto the whole window whatever its shape (exact fit).
+// the window's own framebuffer, onto the viewport the view gives it.
 #pragma once
 
 #include <memory>
