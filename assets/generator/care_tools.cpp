@@ -153,26 +153,64 @@ void drawHandShower(cairo_t* cr, Point grip, Point head, double headRadius) {
   gloss(cr, head.x - r * 0.45, head.y - r * 0.5, r * 0.3, r * 0.14, 0.8);
 }
 
+namespace {
+
+// A soft, puffed-up panel of cloth filling the box: its edges bow out and its corners are round.
+void clothPath(cairo_t* cr, double x, double y, double w, double h) {
+  double r = std::fmin(w, h) * 0.3, bow = std::fmin(w, h) * 0.06;
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, x + r, y);
+  cairo_curve_to(cr, x + w * 0.4, y - bow, x + w * 0.6, y - bow, x + w - r, y);
+  cairo_curve_to(cr, x + w - r * 0.3, y, x + w, y + r * 0.3, x + w, y + r);
+  cairo_curve_to(cr, x + w + bow, y + h * 0.4, x + w + bow, y + h * 0.6, x + w, y + h - r);
+  cairo_curve_to(cr, x + w, y + h - r * 0.3, x + w - r * 0.3, y + h, x + w - r, y + h);
+  cairo_curve_to(cr, x + w * 0.6, y + h + bow, x + w * 0.4, y + h + bow, x + r, y + h);
+  cairo_curve_to(cr, x + r * 0.3, y + h, x, y + h - r * 0.3, x, y + h - r);
+  cairo_curve_to(cr, x - bow, y + h * 0.6, x - bow, y + h * 0.4, x, y + r);
+  cairo_curve_to(cr, x, y + r * 0.3, x + r * 0.3, y, x + r, y);
+  cairo_close_path(cr);
+}
+
+}  // namespace
+
 void drawFoldedTowel(cairo_t* cr, Point centre, double width, double height, Color color,
-                     double turn) {
+                     Color stripe, double turn) {
   double line = outlineFor(width);
   cairo_save(cr);
   cairo_translate(cr, centre.x, centre.y);
   cairo_rotate(cr, turn);
   double x = -width / 2, y = -height / 2;
-  // two folded layers, the lower one peeking out
-  roundedRectPath(cr, x + width * 0.04, y + height * 0.18, width * 0.92, height * 0.82,
-                  height * 0.22);
-  fillShaded(cr, color.darker(0.08), line);
-  roundedRectPath(cr, x, y, width, height * 0.78, height * 0.22);
-  fillShaded(cr, color, line);
-  cairo_rectangle(cr, x + width * 0.08, y + height * 0.5, width * 0.84, height * 0.1);
-  fillFlat(cr, palette::white.withAlpha(0.75));
+  // the half folded under, its fringed end hanging below the fold
+  double fringeY = y + height * 0.9;
   for (int i = 0; i < 9; ++i) {
-    cairo_arc(cr, x + width * (0.12 + i * 0.095), y + height * 0.22, 1.6, 0, 2 * M_PI);
-    fillFlat(cr, color.lighter(0.45));
+    double fx = x + width * (0.13 + i * 0.093);
+    roundedRectPath(cr, fx - width * 0.018, fringeY - 4, width * 0.036, height * 0.14, width * 0.018);
+    fillShaded(cr, color.mix(stripe, 0.3), line * 0.55);
   }
-  gloss(cr, x + width * 0.3, y + height * 0.14, width * 0.18, height * 0.06, 0.55);
+  clothPath(cr, x + width * 0.05, y + height * 0.3, width * 0.9, height * 0.62);
+  fillShaded(cr, color.darker(0.1), line);
+  // the half on top, soft and thick, with its woven band across
+  clothPath(cr, x, y, width, height * 0.72);
+  fillShaded(cr, color, line);
+  withSaved(cr, [&] {
+    clothPath(cr, x, y, width, height * 0.72);
+    cairo_clip(cr);
+    for (double band : {0.46, 0.56}) {
+      cairo_rectangle(cr, x - 4, y + height * band, width + 8, height * 0.055);
+      fillFlat(cr, stripe.withAlpha(0.85));
+    }
+    // the loops of the terry cloth
+    for (int row = 0; row < 3; ++row) {
+      for (int i = 0; i < 8; ++i) {
+        double lx = x + width * (0.1 + i * 0.115 + (row % 2) * 0.055);
+        double ly = y + height * (0.1 + row * 0.1);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, lx, ly, width * 0.02, M_PI * 0.1, M_PI * 0.9);
+      }
+    }
+    strokeLine(cr, color.darker(0.14).withAlpha(0.55), std::fmax(1.0, line * 0.4));
+  });
+  gloss(cr, x + width * 0.3, y + height * 0.1, width * 0.22, height * 0.05, 0.6);
   cairo_restore(cr);
 }
 
@@ -211,24 +249,30 @@ void drawPlate(cairo_t* cr, Point centre, double width, Color rim) {
 
 void drawPimpleRemover(cairo_t* cr, Point grip, Point tip) {
   alongStick(cr, grip, tip, [&](double length) {
-    double loop = 8.5;
-    rod(cr, -2, -length + loop, 6, palette::steel, 2.5);
-    rod(cr, -length * 0.12, -length * 0.5, 13, palette::lavender, 2.5);
-    ridges(cr, -length * 0.12, -length * 0.5, 13, 4, palette::lavender.darker(0.3));
+    double loop = 11, handle = std::max(20.0, length * 0.12);
+    rod(cr, -length * 0.3, -length + loop, 9, palette::steel, 3);
+    // a plump handle with a soft grip and a round end
+    rod(cr, 4, -length * 0.55, handle, palette::lavender, 3.5);
+    roundedRectPath(cr, -handle * 0.42, -length * 0.42, handle * 0.84, length * 0.26, handle * 0.35);
+    fillShaded(cr, palette::violet, 2.5);
+    ridges(cr, -length * 0.16, -length * 0.42, handle * 0.84, 4, palette::violet.darker(0.3));
+    cairo_arc(cr, 0, 0, handle * 0.42, 0, 2 * M_PI);
+    fillShaded(cr, palette::coralPink, 3);
     // the working loop
     cairo_arc(cr, 0, -length, loop, 0, 2 * M_PI);
-    strokeLine(cr, palette::ink, 6.5);
+    strokeLine(cr, palette::ink, 9);
     cairo_arc(cr, 0, -length, loop, 0, 2 * M_PI);
-    strokeLine(cr, palette::steel, 3);
-    gloss(cr, -1.2, -length * 0.3, 1.5, length * 0.12, 0.7);
+    strokeLine(cr, palette::steel, 4.5);
+    gloss(cr, -handle * 0.18, -length * 0.3, handle * 0.12, length * 0.1, 0.7);
   });
 }
 
 void drawCottonSwab(cairo_t* cr, Point grip, Point tip) {
   alongStick(cr, grip, tip, [&](double length) {
-    rod(cr, -10, -length + 10, 6, palette::shellPink, 2.2);
-    cottonBud(cr, 0, -14, 9, 13);
-    cottonBud(cr, 0, -length, 10, 15);
+    rod(cr, -14, -length + 14, 11, palette::shellPink, 3);
+    ridges(cr, -length * 0.3, -length * 0.62, 11, 3, palette::coralPink);
+    cottonBud(cr, 0, -18, 14, 19);
+    cottonBud(cr, 0, -length, 15, 21);
   });
 }
 

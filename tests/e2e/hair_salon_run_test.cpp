@@ -49,7 +49,7 @@ const char* const kVisit =
     "drag 200 500 560 500 0.4\n"
     "tap 718 80              # page 3: the scissor\n"
     "wait 0.4\n"
-    "drag 150 420 620 420 0.6\n"
+    "drag 150 470 620 470 0.6\n"
     "tap 390 125             # the trimmer\n"
     "wait 0.4\n"
     "drag 190 470 270 470 0.3\n"
@@ -133,11 +133,11 @@ int pixelsIn(const tide::Image& frame, Box box, Is is) {
 // Orchid has about as much blue as red; the pink of her lips, a near neighbour, has less.
 bool golden(int r, int g, int b) { return r > 200 && g > 150 && g < 225 && b < 90; }
 bool skyBlue(int r, int g, int b) { return b > 190 && r < 150 && g - r > 45 && g > 140 && g < 215; }
-bool orchid(int r, int g, int b) { return r > 170 && g < 140 && b > 170 && r - b < 30; }
+bool orchid(int r, int g, int b) { return r > 170 && g < 130 && b > 170 && r - b < 30; }
 
 // Where the screenshots are compared: below her chin beside her neck, where her long hair falls
-// until the scissor cuts it at the height of 420; her head and the hair at her temples.
-const Box kShoulders = designBox(150, 330, 620, 410);
+// until the scissor cuts it at the height of 470; her head and the hair at her temples.
+const Box kShoulders = designBox(150, 380, 620, 462);
 const Box kHead = designBox(200, 600, 570, 830);
 const Box kSides = designBox(150, 450, 620, 640);
 const Box kRightHalf = designBox(150, 450, 384, 820);
