@@ -264,6 +264,57 @@ void addToolIcons(Catalog& catalog) {
   });
 }
 
+// The tools in the hand while they work, leaning up and to the right from their working end,
+// which lies on the finger at the game's anchor of the image (kInHandAnchor, a quarter in from
+// its left and its bottom). `draw` draws the tool with its working end at `work` and pointing
+// up from it, as drawProp draws most tools upright.
+constexpr int kInHandWidth = 240, kInHandHeight = 190;
+constexpr double kInHandTurn = -0.72 * M_PI;  // the upright tool's top to the lower left
+
+void inHand(Catalog& catalog, const char* name, std::function<void(cairo_t*)> draw, Point work,
+            double spin = 0) {
+  inSalonLayer(catalog, name, kInHandWidth, kInHandHeight, [=](cairo_t* cr) {
+    cairo_translate(cr, -0.25 * kInHandWidth, shownDown(0.25 * kInHandHeight));
+    cairo_rotate(cr, kInHandTurn + spin);
+    cairo_translate(cr, -work.x, -work.y);
+    draw(cr);
+  });
+}
+
+// A prop `size` pixels tall, turned by `spin` to put its working end `work` (in the prop's own
+// units, the prop one unit tall) on top.
+void propInHand(Catalog& catalog, const char* name, Prop prop, Color color, Point work,
+                double spin = 0, double size = 150) {
+  inHand(catalog, name, [=](cairo_t* cr) { drawProp(cr, prop, 0, 0, size, color); },
+         {work.x * size, work.y * size}, spin);
+}
+
+void addToolsInHand(Catalog& catalog) {
+  propInHand(catalog, "HV_Hairoil_In_Hand.png", Prop::OilBottle, palette::gold, {0, -0.44});
+  // the comb's teeth in the hair, the dryer's nozzle blowing onto it
+  propInHand(catalog, "HV_Comb_In_Hand.png", Prop::Comb, palette::lavender, {0, 0.2}, M_PI);
+  propInHand(catalog, "HV_Dryer_In_Hand.png", Prop::Dryer, palette::coral, {0.36, -0.13},
+             -M_PI / 2);
+  propInHand(catalog, "HV_Scissor_In_Hand.png", Prop::Scissors, palette::sea, {0, -0.38});
+  propInHand(catalog, "HV_Trimmer_In_Hand.png", Prop::Trimmer, palette::violet, {0, -0.46});
+  propInHand(catalog, "HV_Razor_In_Hand.png", Prop::Razor, palette::mint, {0, -0.42});
+  propInHand(catalog, "HV_Straightner_In_Hand.png", Prop::Straightener, palette::berry, {0, -0.22});
+  propInHand(catalog, "HV_Curlytool_In_Hand.png", Prop::Curler, palette::seaweed, {0, -0.22});
+  propInHand(catalog, "HV_SoftCurly_In_Hand.png", Prop::SoftCurler, palette::sunshine, {0, -0.22});
+  // The colour bottle tipped to pour from its spout, all in whites and greys, which the game
+  // dyes with the chosen colour.
+  inHand(catalog, "HV_Color_Bottle_In_Hand.png", [](cairo_t* cr) {
+    cairo_scale(cr, 1.2, 1.2);
+    cairo_translate(cr, -50, -30);
+    drawBottleBody(cr);
+    roundedRectPath(cr, 40, 10, 20, 32, 6);
+    fillShaded(cr, palette::white.darker(0.1), 3.5);
+    dropPath(cr, 42, 77, 16, 24);
+    fillShaded(cr, palette::white, 2);
+    gloss(cr, 24, 86, 5, 18, 0.75);
+  }, {0, -24});
+}
+
 void addToolsAndPanel(Catalog& catalog) {
   catalog.image("HV_Background.png", 768, 1024, [](cairo_t* cr) {
     cutBackground(cr, 1, squash::hairBackground);
@@ -290,6 +341,7 @@ void addToolsAndPanel(Catalog& catalog) {
   });
   addToolIcons(catalog);
   addColourBottles(catalog);
+  addToolsInHand(catalog);
   catalog.squashed("HV_Next_Button.png", 90, 90, 1, [](cairo_t* cr) {
     drawRoundButton(cr, 0, 0, 40, 40, palette::seaweed, Pictogram::Next);
   });
