@@ -90,7 +90,6 @@ bool DressupView::init() {
     setting_DV = addSettingPanel(kPanelZ, kTallPanelY);
     if (isIphone5) buttonLift = kTallButtonLift;
     greet(kGreeting, kGreetingSeconds, true);
-    TouchActiveDelay(kGreetingSeconds);
     addCelebration();
     backgroundIndex = 1;
     VisiblePart = 1;
@@ -231,7 +230,7 @@ void DressupView::goHome() {
 }
 
 void DressupView::finishLook() {
-    tide::audio().playEffect(kFinishedVoice, false, 1.0f, 0.0f, 1.0f);
+    sayVoiceLine(kFinishedVoice);
     // Past the completion's 2: the invitation to finish is over.
     categoryUsed[1] = 3;
     categoryUsed[2] = 3;

@@ -27,6 +27,7 @@ float BtnScaleY = 1.0f;
 tide::ValueMap towerPositions;
 
 float ScalePixels = 100.0f;
+float ViewScale = 1.0f;
 bool IsScaleWithAnimation = false;
 bool isAppBackground = false;
 

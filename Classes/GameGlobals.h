@@ -37,6 +37,7 @@ extern tide::ValueMap towerPositions;
 
 // --- host bridge state -------------------------------------------------------------------
 extern float ScalePixels;          // the view scale the host last asked for, in percent
+extern float ViewScale;            // the vertical view scale last applied, which every new scene takes
 extern bool IsScaleWithAnimation;  // set once the host has asked for a view scale
 extern bool isAppBackground;       // cleared when sharing or a full-screen advertisement is over
 

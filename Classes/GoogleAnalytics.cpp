@@ -5,9 +5,21 @@
 
 namespace {
 
+const char* const kTag = "GoogleAnalyticsJni";
+
+// A call that did not go through says why: a method the host lacks, or one that threw.
 void forward(const char* method, const char* signature, const std::vector<host::HostArgument>& arguments) {
-    if (!host::hostBridge().callStatic(host::HostClass::Analytics, method, signature, arguments)) {
-        tide::logMessage(tide::LogLevel::Error, "GoogleAnalyticsJni", "Failed to find static method of %s", method);
+    switch (host::hostBridge().callStatic(host::HostClass::Analytics, method, signature, arguments)) {
+        case host::CallResult::Called: break;
+        case host::CallResult::NotFound:
+            tide::logMessage(tide::LogLevel::Error, kTag, "Failed to find static method of %s", method);
+            break;
+        case host::CallResult::Threw:
+            tide::logMessage(tide::LogLevel::Error, kTag, "Static method %s threw an exception", method);
+            break;
+        case host::CallResult::NotMade:
+            tide::logMessage(tide::LogLevel::Error, kTag, "Static method %s could not be called", method);
+            break;
     }
 }
 

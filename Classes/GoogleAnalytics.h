@@ -1,6 +1,6 @@
 // GoogleAnalytics: the host's analytics, each operation forwarded to the static method of the
-// same name on the host's analytics class. A method the host lacks is logged under the tag
-// "GoogleAnalyticsJni" and skipped.
+// same name on the host's analytics class. A method the host lacks, or one that throws, is
+// logged under the tag "GoogleAnalyticsJni" for what it was, and the game goes on.
 #pragma once
 
 #include <string>

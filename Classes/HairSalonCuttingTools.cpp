@@ -24,6 +24,10 @@ bool evenChance() { return tide::random32() % 2 == 1; }
 // Cut strands longer than this; shorter ones the trimmer stubs and the razor takes away.
 float shortLength() { return 0.2f * PY(); }
 
+// A finger at a corner of the tip is farther from the root than the strand is long: a cut
+// there would lengthen it.
+bool cutsShorter(float length, float cut) { return cut < length; }
+
 }  // namespace
 
 void HairSalon::ParticleGenerator(tide::Sprite* strand, tide::Vec2 p, float ratio) {
@@ -50,7 +54,7 @@ void HairSalon::SccisorMethod(tide::Vec2 p) {
             if (!holdsInContent(strand, p) || !strand->isVisible()) continue;
             float ratio = cutRatio(strand, p);
             float length = strand->getScaleY();
-            if (length <= shortLength() || length <= ratio) continue;
+            if (length <= shortLength() || !cutsShorter(length, s * ratio)) continue;
             if (evenChance()) ParticleGenerator(strand, p, ratio);
             strand->setScaleY(s * ratio);
         }
@@ -66,6 +70,7 @@ void HairSalon::TrimmerMethod(tide::Vec2 p) {
             float ratio = cutRatio(strand, p);
             float length = strand->getScaleY();
             if (length > shortLength() && length > 0.2f) {
+                if (!cutsShorter(length, s * ratio)) continue;
                 if (evenChance()) ParticleGenerator(strand, p, ratio);
                 strand->setScaleY(s * ratio);
             } else {
@@ -101,6 +106,7 @@ void HairSalon::RazorMethod(tide::Vec2 p) {
             if (!hit || !strand->isVisible()) continue;
             float ratio = cutRatio(strand, p);
             if (strand->getScaleY() > shortLength()) {
+                if (!cutsShorter(strand->getScaleY(), PY() * ratio)) continue;
                 if (evenChance()) ParticleGenerator(strand, p, ratio);
                 strand->setScaleY(PY() * ratio);
             } else {

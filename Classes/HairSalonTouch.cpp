@@ -246,9 +246,9 @@ void HairSalon::putToolsAway() {
     hitProbe->setPosition(kOffScreen);
 }
 
-// Back to level selection, unless a share still holds the key.
+// Back to level selection, at any moment: a share is over (its picture written and handed to
+// the host) before the key can come.
 void HairSalon::onBackKey() {
-    if (isTap_Share == 1) return;
     unscheduleAllCallbacks();
     TouchOff();
     stopAllActions();

@@ -73,6 +73,7 @@ ItemChoiceLevel::ItemChoiceLevel(int categories)
 
 void ItemChoiceLevel::greet(const char* voice, float seconds, bool loop) {
     runAction(tide::Sequence::create(tide::DelayTime::create(kGreetingDelay), CCSoundAction::create(voice, seconds, loop)));
+    TouchActiveDelay(kGreetingDelay + seconds);
 }
 
 void ItemChoiceLevel::addCelebration() {
@@ -330,10 +331,17 @@ void ItemChoiceLevel::randum_voice() {
     audio.stopAllEffects();
     const CheerVoice& voice = kCheerVoices[tide::random32() % std::size(kCheerVoices)];
     voicePlaying = audio.playEffect(voice.file, false, 1.0f, 0.0f, 1.0f);
+    lastVoiceLine = voicePlaying;
     scheduleOnce([this](float) { play_sound(); }, voice.seconds, kVoiceOverKey);
 }
 
 void ItemChoiceLevel::play_sound() { voicePlaying = 0; }
+
+void ItemChoiceLevel::sayVoiceLine(const char* file) {
+    tide::AudioEngine& audio = tide::audio();
+    if (lastVoiceLine != 0) audio.stopEffect(lastVoiceLine);
+    lastVoiceLine = audio.playEffect(file, false, 1.0f, 0.0f, 1.0f);
+}
 
 void ItemChoiceLevel::TapSound() { tide::audio().playEffect(kTapSound, false, 1.0f, 0.0f, 1.0f); }
 

@@ -83,6 +83,7 @@ public:
     std::vector<int> chosenItem;    // by category: the item she wears, 0 none
     std::vector<int> categoryUsed;  // by category: 0 never chosen, 1 chosen, 2 or more: the look was complete
     tide::SoundId voicePlaying = 0;  // the cheer voice playing, 0 none
+    tide::SoundId lastVoiceLine = 0;  // the voice line started last, which the next one stops
     tide::Vec2 touchPoint;           // the last touch, in the level's space
 
 protected:
@@ -95,7 +96,8 @@ protected:
     explicit ItemChoiceLevel(int categories);
 
     // --- building ------------------------------------------------------------------------
-    // The level's greeting, one second after it opens, lasting `seconds`.
+    // The level's greeting, one second after it opens, lasting `seconds`. Touches rest until
+    // it is over: the first choice's cheer would cut it short.
     void greet(const char* voice, float seconds, bool loop);
     void addCelebration();
     // The settings panel at `z`; on a tall screen squashed, placed at height `tallY` and moved
@@ -139,6 +141,9 @@ protected:
     bool tapTools();
     // The press of a button: its tap sound and its click effect.
     void pressButton(tide::Node* button);
+    // A voice line other than a cheer: the line before it stops, whether or not its cheer's
+    // time is over, so she never says two things at once.
+    void sayVoiceLine(const char* file);
 
     // Where the burst of a choice in `category` goes; the category's part by default.
     virtual tide::Vec2 burstPosition(int category) const;

@@ -115,12 +115,14 @@ void LanguageSelection::choose(int tag) {
     tide::audio().playEffect(kTapSound);
     isLanguageByDevice = true;
     LanguageID = languageOfButton(tag);
-    stored::writeBool(stored::kIsLocalAppLanguage, true);
+    // One flush for the flag and its index: the file is replaced whole, so no moment leaves
+    // the flag stored without the language it stands for.
+    tide::settings().setBool(stored::kIsLocalAppLanguage, true);
     tide::settings().setInt(stored::kMyMultiLanguageID, LanguageID);
     tide::settings().flush();
     setPosition(kOutOfReach);
     leaving = true;
-    if (auto* opener = dynamic_cast<ScreenLayer*>(getParent())) opener->TouchOff();
+    if (auto* opener = dynamic_cast<ScreenLayer*>(getParent())) opener->TouchOffUntilGone();
     isMultiLanguagePopupOpen = false;
     isMainScreen = true;
     demoClass::My_LanguageCodeIs(LanguageID);

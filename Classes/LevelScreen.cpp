@@ -121,7 +121,7 @@ bool LevelScreen::touchBegan(tide::Vec2 point) {
 // The lock stays on from here, so a second tap during the transition finds nothing to do.
 void LevelScreen::startLevel(int level) {
     demoClass::QYXPromotion_HideMoreButton();
-    TouchOff();
+    TouchOffUntilGone();
     Particle_Level->ResetParticle(false, levelButtons[static_cast<std::size_t>(level - 1)]->getPosition(), 0.0f);
     whichLevel = level;
     changeScene(levelScene(level), kLevelSeconds);
@@ -130,7 +130,7 @@ void LevelScreen::startLevel(int level) {
 void LevelScreen::goHome() {
     tide::audio().playEffect(kTapSound);
     isMainScreen = true;
-    TouchOff();
+    TouchOffUntilGone();
     demoClass::QYXPromotion_HideMoreButton();
     changeScene(Main_screen::scene(), kHomeSeconds);
 }

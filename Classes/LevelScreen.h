@@ -24,7 +24,7 @@ public:
 
     // The promotion button, then the host's interstitial (0.5 s after the screen is made).
     void loadMoreApp();
-    // Unlocks touches (1.5 s after the screen is made).
+    // Unlocks touches (1.5 s after the screen is made), unless the screen is on its way out.
     void startKeyBack();
     // Every 3.0 s the language and home buttons swell once, after a short random wait.
     void Button_Action();

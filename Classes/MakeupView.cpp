@@ -34,8 +34,6 @@ const char* const kThumbnails[MakeupView::kCategories] = {
 
 const char* const kGreeting = "I WANT TO LOOK BEAUTIFUL CAN YOU HELP FOR MAKE UP .mp3";
 constexpr float kGreetingSeconds = 3.34f;
-// Long enough for the greeting to be heard before the first choice.
-constexpr float kOpeningLock = 4.0f;
 
 constexpr int kPanelZ = 500;
 constexpr float kTallPanelY = 430.0f;
@@ -53,7 +51,6 @@ constexpr tide::Vec2 kHairBurst{384, 512};
 bool MakeupView::init() {
     if (!ItemChoiceLevel::init()) return false;
     greet(kGreeting, kGreetingSeconds, false);
-    TouchActiveDelay(kOpeningLock);
     whichLevel = kMakeupLevel;
     VisiblePart = 1;
     whichThumb = Hair;

@@ -16,15 +16,22 @@ namespace {
 
 const char* const kTag = "game";
 const char* const kExpansionFolder = "QYX";
-constexpr int kLargestViewScale = 99;  // percent, less one: the whole screen
+// Percent, less one: from half the screen, which leaves the game room enough, to the whole.
+constexpr int kSmallestViewScale = 49;
+constexpr int kLargestViewScale = 99;
 
-// A whole decimal number from 0 to 99, or -1.
+// A whole decimal number from 49 to 99, spaces around it allowed, or -1.
 int viewScaleFrom(const std::string& text) {
+    const char* const spaces = " \t\r\n";
+    std::size_t first = text.find_first_not_of(spaces);
+    if (first == std::string::npos) return -1;
+    std::size_t last = text.find_last_not_of(spaces);
     int value = -1;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
+    const char* begin = text.data() + first;
+    const char* end = text.data() + last + 1;
+    auto [stop, error] = std::from_chars(begin, end, value);
     bool whole = error == std::errc() && stop == end;
-    return whole && value >= 0 && value <= kLargestViewScale ? value : -1;
+    return whole && value >= kSmallestViewScale && value <= kLargestViewScale ? value : -1;
 }
 
 void showMessage(const char* text) { tide::messageBox().show(text, text); }
@@ -36,8 +43,8 @@ void backFromHost() { isAppBackground = false; }
 void NativeCallbacks::ScaleMyView(const std::string& text) {
     int requested = viewScaleFrom(text);
     if (requested < 0) {
-        tide::logMessage(tide::LogLevel::Error, kTag, "ScaleMyView: \"%s\" is not a view scale from 0 to %d; ignored",
-                         text.c_str(), kLargestViewScale);
+        tide::logMessage(tide::LogLevel::Error, kTag, "ScaleMyView: \"%s\" is not a view scale from %d to %d; ignored",
+                         text.c_str(), kSmallestViewScale, kLargestViewScale);
         return;
     }
     IsScaleWithAnimation = true;

@@ -12,7 +12,8 @@ public:
 
     // The host asks for a view scale of n + 1 percent, n in decimal text. Before any scene
     // runs it is only kept (and the host told to remove its task bar); it is applied when
-    // asked again while a scene runs. Text that is not a number from 0 to 99 is logged and
+    // asked again while a scene runs, and every scene made after takes it. Text that is not a
+    // number from 49 to 99 (a game squashed into less than half the screen) is logged and
     // ignored.
     static void ScaleMyView(const std::string& text);
     // The host mounted the expansion file at `path`: from now on assets are looked up only in

@@ -167,7 +167,8 @@ public:
     int dotCounter = 0;    // check points covered by the current brush or spray series
     int maskComplete = 0;  // 1 while a complete mask is on the face, not yet washed off
     bool toolSoundBusy = false;
-    tide::SoundId toolSoundId = 0;
+    tide::SoundId toolSoundId = 0;   // the sound of the tool in hand, stopped when it goes home
+    tide::SoundId timedSoundId = 0;  // a tool's own sound, which startSound cuts off
     tide::SoundId voicePlaying = 0;
     int vocalIndex = 0;
 

@@ -466,14 +466,15 @@ void Phase5::spray() {
 void Phase5::celebrateAt(Vec2 position) { celebration->ResetParticle(false, position, 0.1f); }
 
 // A tool's own sound, played once and cut off after `seconds`, before which it does not start
-// again.
+// again. By then the child may hold another tool, whose loop is left alone.
 void Phase5::startToolSound(const char* sound, float seconds) {
     toolSoundBusy = true;
-    toolSoundId = tide::audio().playEffect(sound);
+    timedSoundId = tide::audio().playEffect(sound);
+    toolSoundId = timedSoundId;
     scheduleOnce([this](float) { startSound(); }, seconds, "startSound");
 }
 
 void Phase5::startSound() {
     toolSoundBusy = false;
-    tide::audio().stopEffect(toolSoundId);
+    tide::audio().stopEffect(timedSoundId);
 }

@@ -8,7 +8,12 @@ const char* const kPendingUnlock = "TouchOn";
 
 void ScreenLayer::TouchOff() { touchLocked_ = true; }
 
-void ScreenLayer::TouchOn() { touchLocked_ = false; }
+void ScreenLayer::TouchOn() { touchLocked_ = leaving_; }
+
+void ScreenLayer::TouchOffUntilGone() {
+    leaving_ = true;
+    TouchOff();
+}
 
 void ScreenLayer::TouchActiveDelay(float seconds) {
     TouchOff();

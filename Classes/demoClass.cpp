@@ -1,6 +1,7 @@
 #include "demoClass.h"
 
 #include <string>
+#include <vector>
 
 #include "GameGlobals.h"
 #include "action/motion_actions.h"
@@ -10,14 +11,22 @@
 #include "platform/settings_store.h"
 #include "scene/director.h"
 #include "scene/scene.h"
+#include "scene/transition_scene.h"
 
 namespace {
 
 const char* const kTag = "game";
 const char* const kSharedPicture = "Image_Save.png";
 constexpr float kViewScaleSeconds = 0.5f;
+constexpr int kViewScaleTag = 8801;  // the scale action of an earlier request, which a new one replaces
 
 void logHook(const char* hook) { tide::logMessage(tide::LogLevel::Debug, kTag, "%s: nothing on this platform", hook); }
+
+// The scale shrinks a scene towards the edge away from the banner.
+void anchorAwayFromBanner(tide::Scene* scene) {
+    bool bannerAtBottom = tide::settings().getBool(stored::kAdGravityBottom);
+    scene->setAnchorPoint({0.5f, bannerAtBottom ? 1.0f : 0.0f});
+}
 
 }  // namespace
 
@@ -47,17 +56,37 @@ void demoClass::getInstance() {
 
 void demoClass::Small_Ad_Succesfully_Loaded(bool loaded) { stored::writeBool(stored::kIsSmallAdLoaded, loaded); }
 
+// During a change of scene both scenes it shows take the scale, and the transition's own ring,
+// which covers the whole window, does not.
 void demoClass::ScaleMyView_Global() {
-    tide::Scene* scene = tide::Director::getInstance()->getRunningScene();
-    if (!scene) return;
-    bool bannerAtBottom = tide::settings().getBool(stored::kAdGravityBottom);
-    scene->setAnchorPoint({0.5f, bannerAtBottom ? 1.0f : 0.0f});
+    tide::Scene* running = tide::Director::getInstance()->getRunningScene();
+    if (!running) return;
+    std::vector<tide::Scene*> onShow{running};
+    if (auto* transition = dynamic_cast<tide::TransitionScene*>(running)) {
+        onShow = {transition->getIncomingScene(), transition->getOutgoingScene()};
+    }
     float scale = ScalePixels / 100.0f;
     tide::logMessage(tide::LogLevel::Info, kTag, "Scale : %f", static_cast<double>(scale));
-    if (scene->getScaleY() == scale) return;
-    scene->setScaleY(scale);
-    scene->runAction(tide::ScaleTo::create(kViewScaleSeconds, 1.0f, scale));
-    stored::writeFloat(stored::kScaleRatio, scale);
+    ViewScale = scale;
+    bool changed = false;
+    for (tide::Scene* scene : onShow) {
+        if (!scene) continue;
+        anchorAwayFromBanner(scene);
+        if (scene->getScaleY() == scale) continue;
+        scene->setScaleY(scale);
+        scene->stopActionByTag(kViewScaleTag);
+        tide::Action* settle = tide::ScaleTo::create(kViewScaleSeconds, 1.0f, scale);
+        settle->setTag(kViewScaleTag);
+        scene->runAction(settle);
+        changed = true;
+    }
+    if (changed) stored::writeFloat(stored::kScaleRatio, scale);
+}
+
+void demoClass::ApplyViewScale(tide::Scene* scene) {
+    if (ViewScale == 1.0f) return;  // the whole screen, as a scene starts
+    anchorAwayFromBanner(scene);
+    scene->setScaleY(ViewScale);
 }
 
 void demoClass::QYXPromotion_ShowMoreButton() { logHook("QYXPromotion_ShowMoreButton"); }

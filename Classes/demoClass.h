@@ -3,6 +3,10 @@
 // the call does nothing and the game goes on.
 #pragma once
 
+namespace tide {
+class Scene;
+}
+
 class demoClass {
 public:
     demoClass() = delete;
@@ -21,9 +25,12 @@ public:
     // Records whether the small advertisement is loaded ("isSmallAdLoaded").
     static void Small_Ad_Succesfully_Loaded(bool loaded);
 
-    // Shrinks the running scene vertically to ScalePixels percent, towards the top when the
-    // banner sits at the bottom ("Ad_Gravity_Bottom"), leaving the host room for it.
+    // Shrinks the scenes on show vertically to ScalePixels percent, towards the top when the
+    // banner sits at the bottom ("Ad_Gravity_Bottom"), leaving the host room for it; the scale
+    // becomes ViewScale, which every scene made later takes too.
     static void ScaleMyView_Global();
+    // Gives a new scene the view scale last applied.
+    static void ApplyViewScale(tide::Scene* scene);
 
     // Promotion and banner hooks: this platform has neither, so they only log.
     static void QYXPromotion_ShowMoreButton();

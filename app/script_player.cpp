@@ -42,8 +42,10 @@ void ScriptPlayer::add(const ScriptCommand& command) {
             step.argument = command.argument;
             break;
         case ScriptVerb::Screenshot:
+            // The frame as the lines before left it: what comes after waits for the next frame.
             step.kind = Kind::Screenshot;
             step.text = command.text;
+            step.endsFrame = true;
             break;
         case ScriptVerb::Quit: step.kind = Kind::Quit; break;
     }

@@ -35,7 +35,8 @@ public:
     explicit ScriptPlayer(const std::vector<ScriptCommand>& commands);
 
     // Runs, in order, the steps due at or before `now` (simulated seconds). A tap's down
-    // ends the frame's steps, so that its up always comes in a later frame.
+    // ends the frame's steps, so that its up always comes in a later frame; so does a
+    // screenshot, so that the frame it saves shows nothing of the lines after it.
     void runDue(double now, ScriptTarget& target);
 
     // Every step has run and the time of the waits after the last one has passed, or the

@@ -10,7 +10,7 @@ const char* const kTag = "host";
 
 class NoHost : public HostBridge {
 protected:
-    bool invoke(const HostCall&) override { return false; }
+    CallResult invoke(const HostCall&) override { return CallResult::NotFound; }
 };
 
 HostBridge& noHost() {
@@ -63,18 +63,18 @@ const char* roleName(HostClass role) {
     return "?";
 }
 
-bool HostBridge::callStatic(HostClass role, const std::string& method, const std::string& signature,
-                            const std::vector<HostArgument>& arguments) {
+CallResult HostBridge::callStatic(HostClass role, const std::string& method, const std::string& signature,
+                                  const std::vector<HostArgument>& arguments) {
     std::optional<JniSignature> types = parseJniSignature(signature);
     if (!types) {
         tide::logMessage(tide::LogLevel::Error, kTag, "%s.%s: signature \"%s\" cannot be called through the bridge",
                          classPath(role).c_str(), method.c_str(), signature.c_str());
-        return false;
+        return CallResult::NotMade;
     }
     if (!argumentsFit(*types, arguments)) {
         tide::logMessage(tide::LogLevel::Error, kTag, "%s.%s%s: given %zu arguments that do not fit; not called",
                          classPath(role).c_str(), method.c_str(), signature.c_str(), arguments.size());
-        return false;
+        return CallResult::NotMade;
     }
     return invoke({role, method, signature, std::move(*types), arguments});
 }

@@ -31,6 +31,9 @@ public:
     int textures() const { return textures_; }
     // Makes the program current, mapping (0, 0)..points onto the whole viewport, y up.
     void use(Size points);
+    // The context that held the program is gone: its name means nothing any more and is
+    // dropped without being deleted (in a new context it could name another program).
+    void abandon() { program_ = 0; }
 
 private:
     uint32_t program_ = 0;

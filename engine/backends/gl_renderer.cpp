@@ -227,6 +227,50 @@ void GlRenderer::deleteRenderTarget(RenderTargetId id) {
     destroyTarget(target);
 }
 
+void GlRenderer::keepTargetPixels() {
+    batch_.flush();
+    keptPixels_.clear();
+    for (const auto& [id, target] : targets_) {
+        std::vector<uint8_t>& pixels = keptPixels_[id];
+        pixels.resize(static_cast<std::size_t>(target.width) * static_cast<std::size_t>(target.height) * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, current_.framebuffer);
+}
+
+bool GlRenderer::remakeAfterContextLoss() {
+    // The old names are dropped, never deleted: in the new context they may name new objects.
+    for (auto& program : programs_) program->abandon();
+    programs_.clear();
+    slotArrayEnabled_ = false;
+    ownTextures_.clear();
+    offscreenFrame_ = {};
+    targetStack_.clear();
+    current_ = {};
+    if (!setUp()) return false;
+    if (frame_ == Frame::Offscreen && !makeTarget(frameWidth_, frameHeight_, offscreenFrame_)) {
+        TIDE_LOG_ERROR("GL renderer: the offscreen frame could not be made again");
+    }
+    for (auto& [id, target] : targets_) {
+        Target remade;
+        if (!makeTarget(target.width, target.height, remade)) {
+            TIDE_LOG_ERROR("GL renderer: render target %u could not be made again; it draws into the frame", id);
+            target = {0, 0, target.width, target.height};
+            continue;
+        }
+        if (auto kept = keptPixels_.find(id); kept != keptPixels_.end()) {
+            glBindTexture(GL_TEXTURE_2D, remade.texture);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            kept->second.data());
+        }
+        target = remade;
+    }
+    keptPixels_.clear();
+    bind(frameBinding());
+    return true;
+}
+
 void GlRenderer::setFrameSize(int widthPixels, int heightPixels) {
     if (widthPixels <= 0 || heightPixels <= 0) {
         TIDE_LOG_WARN("ignoring a frame size of %d x %d pixels", widthPixels, heightPixels);

@@ -60,6 +60,19 @@ public:
     int frameWidth() const { return frameWidth_; }
     int frameHeight() const { return frameHeight_; }
 
+    // On a device the context can go with its surface (the app sent away and brought back),
+    // and every GL object with it. keepTargetPixels() reads what each render target holds
+    // into memory while the context still lives; forgetKeptPixels() lets the copies go once
+    // the context came through. After a loss, with the new context current,
+    // remakeAfterContextLoss() makes the renderer's own objects again (programs, buffers, the
+    // offscreen frame) and every render target under its id, holding its kept pixels
+    // (transparent without them), and forgets the textures made by createTexture: their
+    // owners upload them again (Texture2D::remakeAll). False, after logging why, when the
+    // renderer cannot draw in the new context.
+    void keepTargetPixels();
+    void forgetKeptPixels() { keptPixels_.clear(); }
+    bool remakeAfterContextLoss();
+
 private:
     struct Target {
         uint32_t framebuffer = 0;
@@ -103,6 +116,7 @@ private:
     Target offscreenFrame_;            // the frame of a headless context
     std::set<TextureId> ownTextures_;  // made by createTexture; a target's texture is its own
     std::map<RenderTargetId, Target> targets_;
+    std::map<RenderTargetId, std::vector<uint8_t>> keptPixels_;  // GL's row order, bottom first
     RenderTargetId nextTarget_ = 1;
     std::vector<Binding> targetStack_;  // pushed targets; the frame is below them
     Binding current_;

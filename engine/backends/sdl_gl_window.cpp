@@ -2,17 +2,29 @@
 
 #include <SDL.h>
 
+#include "base/log.h"
 #include "render/render_target_image.h"
 
 namespace tide {
 
 namespace {
 
-void requestProfile(bool openGlEs) {
+// The bits of the window's surface beside 8 of red, green and blue.
+struct SurfaceBits {
+    int alpha, depth, stencil;
+};
+// What the game asks for; a system that has no such surface gets a window with the least.
+constexpr SurfaceBits kWantedBits{8, 24, 8};
+constexpr SurfaceBits kLeastBits{0, 0, 0};
+
+void requestProfile(bool openGlEs, const SurfaceBits& bits) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, bits.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, bits.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, bits.stencil);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     if (openGlEs) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -38,22 +50,29 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::create(const std::string& title, int w
     result->videoStarted_ = true;
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     for (bool openGlEs : {true, false}) {
-        requestProfile(openGlEs);
-        // A window is made per attempt: on some systems the pixel format follows the profile.
-        result->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           width, height, flags);
-        if (result->window_ == nullptr) {
-            error = std::string("cannot open a window: ") + SDL_GetError();
-            return nullptr;
+        for (const SurfaceBits* bits : {&kWantedBits, &kLeastBits}) {
+            requestProfile(openGlEs, *bits);
+            // A window is made per attempt: on some systems the pixel format follows the profile.
+            result->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                               width, height, flags);
+            if (result->window_ == nullptr) {
+                error = std::string("cannot open a window: ") + SDL_GetError();
+                return nullptr;
+            }
+            result->context_ = SDL_GL_CreateContext(result->window_);
+            if (result->context_ != nullptr) {
+                result->openGlEs_ = openGlEs;
+                if (bits != &kWantedBits) {
+                    TIDE_LOG_WARN("window: no surface with alpha %d, depth %d and stencil %d bits here; drawing without",
+                                  kWantedBits.alpha, kWantedBits.depth, kWantedBits.stencil);
+                }
+                break;
+            }
+            error = std::string("cannot create a GL context: ") + SDL_GetError();
+            SDL_DestroyWindow(result->window_);
+            result->window_ = nullptr;
         }
-        result->context_ = SDL_GL_CreateContext(result->window_);
-        if (result->context_ != nullptr) {
-            result->openGlEs_ = openGlEs;
-            break;
-        }
-        error = std::string("cannot create a GL context: ") + SDL_GetError();
-        SDL_DestroyWindow(result->window_);
-        result->window_ = nullptr;
+        if (result->context_ != nullptr) break;
     }
     if (result->context_ == nullptr) return nullptr;
     SDL_GL_MakeCurrent(result->window_, result->context_);

@@ -1,5 +1,7 @@
 // A window with a GL context on SDL2: OpenGL ES 2 where the system has it, otherwise a
-// desktop OpenGL context used only through the ES 2 subset. The renderer draws the frame into
+// desktop OpenGL context used only through the ES 2 subset. Its surface has 8 bits of red,
+// green, blue and alpha, a 24-bit depth and an 8-bit stencil buffer, or, on a system that
+// offers no such surface, the bits it has (logged). The renderer draws the frame into
 // the window's own framebuffer, stretched onto the whole window whatever its shape (exact fit).
 #pragma once
 

@@ -26,10 +26,7 @@ void RenderTexture::makePicture(int width, int height) {
     }
     width_ = width;
     height_ = height;
-    // The target's rows run bottom first; the texture says so and the sprite turns it upright.
-    sprite_->setTexture(Texture2D::createWithRendererTexture(renderer().renderTargetTexture(target_), width,
-                                                             height, true,
-                                                             Texture2D::Ownership::OwnedByRenderTarget));
+    sprite_->setTexture(Texture2D::createForRenderTarget(target_, width, height));
 }
 
 RenderTexture::~RenderTexture() {

@@ -40,7 +40,7 @@ Texture2D* TextureCache::loadFile(const std::string& name, const std::string& fu
         TIDE_LOG_ERROR("texture: image \"%s\" (%s) %s", name.c_str(), fullPath.c_str(), error.c_str());
         return emptyTexture();
     }
-    Texture2D* texture = Texture2D::createWithImage(image);
+    Texture2D* texture = Texture2D::createWithImage(image, fullPath);
     textures_[fullPath] = texture;
     if (observer_) observer_(name);
     return texture;

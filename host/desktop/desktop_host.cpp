@@ -84,18 +84,18 @@ const DesktopHost::Method* DesktopHost::find(const HostCall& call) const {
     return nullptr;
 }
 
-bool DesktopHost::invoke(const HostCall& call) {
+CallResult DesktopHost::invoke(const HostCall& call) {
     const Method* method = find(call);
     if (!method) {
         tide::logMessage(tide::LogLevel::Warning, kTag, "the desktop host has no %s.%s%s; skipped",
                          classPath(call.role).c_str(), call.method.c_str(), call.signature.c_str());
-        return false;
+        return CallResult::NotFound;
     }
     std::vector<std::string> arguments;
     for (const HostArgument& argument : call.arguments) arguments.push_back(argumentText(argument));
     if (observer_) observer_(call.method, arguments);
     (this->*method->act)(call);
-    return true;
+    return CallResult::Called;
 }
 
 void DesktopHost::logOnly(const HostCall& call) {

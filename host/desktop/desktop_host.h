@@ -30,7 +30,7 @@ public:
     DesktopHost& operator=(const DesktopHost&) = delete;
 
 protected:
-    bool invoke(const HostCall& call) override;
+    CallResult invoke(const HostCall& call) override;
 
 private:
     struct Method {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "jni/java_exception.h"
 #include "jni/java_string.h"
 
 namespace host {
@@ -10,13 +11,6 @@ namespace host {
 namespace {
 
 const char* const kTag = "host";
-
-// Clears a pending exception; says whether there was one.
-bool clearedException(JNIEnv* env) {
-    if (!env->ExceptionCheck()) return false;
-    env->ExceptionClear();
-    return true;
-}
 
 // Every local reference made while it lives is released when it goes.
 class LocalFrame {
@@ -75,12 +69,12 @@ JNIEnv* JniHostBridge::environment() {
     return vm_->GetEnv(&env, JNI_VERSION_1_6) == JNI_OK ? static_cast<JNIEnv*>(env) : nullptr;
 }
 
-bool JniHostBridge::invoke(const HostCall& call) {
+CallResult JniHostBridge::invoke(const HostCall& call) {
     JNIEnv* env = environment();
     if (!env) {
         tide::logMessage(tide::LogLevel::Error, kTag, "%s: called from a thread the Java VM does not know; skipped",
                          call.method.c_str());
-        return false;
+        return CallResult::NotMade;
     }
     if (clearedException(env)) {
         tide::logMessage(tide::LogLevel::Warning, kTag, "an earlier Java exception was still pending; cleared");
@@ -90,41 +84,41 @@ bool JniHostBridge::invoke(const HostCall& call) {
     if (!frame.pushed()) {
         clearedException(env);
         tide::logMessage(tide::LogLevel::Error, kTag, "%s: no room for local references", call.method.c_str());
-        return false;
+        return CallResult::NotMade;
     }
     return callWithin(env, call);
 }
 
-bool JniHostBridge::callWithin(JNIEnv* env, const HostCall& call) {
+CallResult JniHostBridge::callWithin(JNIEnv* env, const HostCall& call) {
     std::string path = classPaths_(call.role);
     jclass type = env->FindClass(path.c_str());
     if (!type) {
         clearedException(env);
         tide::logMessage(tide::LogLevel::Warning, kTag, "the host has no %s class %s; %s skipped", roleName(call.role),
                          path.c_str(), call.method.c_str());
-        return false;
+        return CallResult::NotFound;
     }
     jmethodID method = env->GetStaticMethodID(type, call.method.c_str(), call.signature.c_str());
     if (!method) {
         clearedException(env);
         tide::logMessage(tide::LogLevel::Warning, kTag, "the host has no static %s.%s%s; skipped", path.c_str(),
                          call.method.c_str(), call.signature.c_str());
-        return false;
+        return CallResult::NotFound;
     }
     std::vector<jvalue> values;
     if (!toJavaValues(env, call.arguments, values)) {
         clearedException(env);
         tide::logMessage(tide::LogLevel::Error, kTag, "%s.%s: an argument could not be made a Java string",
                          path.c_str(), call.method.c_str());
-        return false;
+        return CallResult::NotMade;
     }
     callStaticMethod(env, type, method, call.types.result, values.data());
     if (clearedException(env)) {
         tide::logMessage(tide::LogLevel::Error, kTag, "%s.%s%s threw an exception; cleared", path.c_str(),
                          call.method.c_str(), call.signature.c_str());
-        return false;
+        return CallResult::Threw;
     }
-    return true;
+    return CallResult::Called;
 }
 
 }  // namespace host

@@ -1,7 +1,7 @@
 // The host bridge inside the Android host: each call looks up the host class by its class
 // path and the static method by name and signature, converts the arguments, calls, and
-// releases every local reference it made. A class or method the host lacks, and an exception
-// the lookup or the call throws, are cleared, logged and reported as not found, so the game
+// releases every local reference it made. A class or method the host lacks is reported as not
+// found, an exception the call throws as thrown; either is cleared and logged, so the game
 // never returns to Java with an exception pending.
 #pragma once
 
@@ -24,14 +24,14 @@ public:
     static ClassPaths defaultClassPaths();
 
 protected:
-    bool invoke(const HostCall& call) override;
+    CallResult invoke(const HostCall& call) override;
 
 private:
     // The calling thread's environment, or null on a thread Java did not start or attach.
     // The game calls from the engine's thread, which Java runs; a thread of its own would
     // have to detach before it ends, so the bridge never attaches one.
     JNIEnv* environment();
-    bool callWithin(JNIEnv* env, const HostCall& call);
+    CallResult callWithin(JNIEnv* env, const HostCall& call);
 
     JavaVM* vm_;
     ClassPaths classPaths_;

@@ -29,7 +29,7 @@ protected:
 
     bool share(const std::string& name) {
         return host::hostBridge().callStatic(host::HostClass::Bridge, "SaveImageAndroidJNI", host::kTakesString,
-                                             {name});
+                                             {name}) == host::CallResult::Called;
     }
     std::vector<std::string> sharedPictures() const { return folder.list("pictures/Shellora"); }
 
@@ -88,13 +88,16 @@ TEST_F(DesktopHostTest, PicturesGoUnderHomeWithoutAnXdgFolder) {
 
 TEST_F(DesktopHostTest, AdvertisementsAndAnalyticsAreReportedAndOnlyLogged) {
     tide::LogCapture log;
-    EXPECT_TRUE(
-        host::hostBridge().callStatic(host::HostClass::EngineActivity, "showInterstitialAd", host::kTakesNothing));
-    EXPECT_TRUE(host::hostBridge().callStatic(host::HostClass::Analytics, "sendEvent",
-                                              "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
-                                              {std::string("level"), std::string("start"), std::string("spa"), 2}));
-    EXPECT_TRUE(host::hostBridge().callStatic(host::HostClass::Activity, "call_multilang", host::kTakesString,
-                                              {std::string("19")}));
+    using host::CallResult;
+    EXPECT_EQ(host::hostBridge().callStatic(host::HostClass::EngineActivity, "showInterstitialAd", host::kTakesNothing),
+              CallResult::Called);
+    EXPECT_EQ(host::hostBridge().callStatic(host::HostClass::Analytics, "sendEvent",
+                                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
+                                            {std::string("level"), std::string("start"), std::string("spa"), 2}),
+              CallResult::Called);
+    EXPECT_EQ(host::hostBridge().callStatic(host::HostClass::Activity, "call_multilang", host::kTakesString,
+                                            {std::string("19")}),
+              CallResult::Called);
     EXPECT_EQ(reported, (std::vector<std::string>{"showInterstitialAd", "sendEvent level start spa 2",
                                                   "call_multilang 19"}));
     EXPECT_TRUE(log.has(tide::LogLevel::Info, {"sendEvent(level, start, spa, 2)"})) << log.all();
@@ -103,11 +106,15 @@ TEST_F(DesktopHostTest, AdvertisementsAndAnalyticsAreReportedAndOnlyLogged) {
 }
 
 TEST_F(DesktopHostTest, MethodTheHostLacksIsNotFoundAndNotReported) {
-    EXPECT_FALSE(host::hostBridge().callStatic(host::HostClass::Activity, "noSuchMethod", host::kTakesNothing));
-    EXPECT_FALSE(host::hostBridge().callStatic(host::HostClass::Bridge, "call_multilang", host::kTakesString,
-                                               {std::string("19")}))
+    using host::CallResult;
+    EXPECT_EQ(host::hostBridge().callStatic(host::HostClass::Activity, "noSuchMethod", host::kTakesNothing),
+              CallResult::NotFound);
+    EXPECT_EQ(host::hostBridge().callStatic(host::HostClass::Bridge, "call_multilang", host::kTakesString,
+                                            {std::string("19")}),
+              CallResult::NotFound)
         << "on another class";
-    EXPECT_FALSE(host::hostBridge().callStatic(host::HostClass::Activity, "call_multilang", "(I)V", {19}))
+    EXPECT_EQ(host::hostBridge().callStatic(host::HostClass::Activity, "call_multilang", "(I)V", {19}),
+              CallResult::NotFound)
         << "with another signature";
     EXPECT_TRUE(reported.empty());
 }

@@ -34,8 +34,10 @@ inline std::string inFolder(std::string text, const std::string& folder) {
 
 // Starts `SHELLORA_PLAYER_BINARY arguments...` with stdout and stderr going to files in
 // `folder`, and returns its process id (0 when it could not start). The arguments go to the
-// program as they are: no shell sees them.
-inline pid_t startPlayerBinary(const std::vector<std::string>& arguments, const std::string& folder) {
+// program as they are: no shell sees them. With a `launcher` (a program found on PATH and its
+// words, such as a tracer), that runs the player instead.
+inline pid_t startPlayerBinary(const std::vector<std::string>& arguments, const std::string& folder,
+                               const std::vector<std::string>& launcher = {}) {
     std::string errorsFile = folder + "/stderr.txt";
     std::string outputFile = folder + "/stdout.txt";
     posix_spawn_file_actions_t files;
@@ -43,14 +45,15 @@ inline pid_t startPlayerBinary(const std::vector<std::string>& arguments, const 
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
-    std::vector<std::string> words{SHELLORA_PLAYER_BINARY};
+    std::vector<std::string> words = launcher;
+    words.push_back(SHELLORA_PLAYER_BINARY);
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = 0;
+    if (posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = 0;
     posix_spawn_file_actions_destroy(&files);
     return pid;
 }
@@ -73,8 +76,9 @@ inline PlayerRun waitForPlayer(pid_t pid, const std::string& folder) {
 }
 
 // Runs the player to its end (see startPlayerBinary).
-inline PlayerRun runPlayerBinary(const std::vector<std::string>& arguments, const std::string& folder) {
-    return waitForPlayer(startPlayerBinary(arguments, folder), folder);
+inline PlayerRun runPlayerBinary(const std::vector<std::string>& arguments, const std::string& folder,
+                                 const std::vector<std::string>& launcher = {}) {
+    return waitForPlayer(startPlayerBinary(arguments, folder, launcher), folder);
 }
 
 // A whole scripted game in English on a headless device of `frame` pixels (a small one draws

@@ -42,8 +42,9 @@ std::string choosing(const Language& language) {
 
 class SavedFilesRun : public ::testing::Test {
 protected:
-    std::vector<std::string> arguments(const std::string& name, const std::string& script) {
-        std::vector<std::string> words = {"--headless", "--data", folder / "data", "--seed", "1",
+    std::vector<std::string> arguments(const std::string& name, const std::string& script,
+                                       const std::string& data = "data") {
+        std::vector<std::string> words = {"--headless", "--data", folder / data, "--seed", "1",
                                           "--device-language", "en", "--frame", "48x64",
                                           "--trace", folder / (name + ".jsonl"),
                                           "--script", folder.write(name + ".txt", script)};
@@ -54,16 +55,28 @@ protected:
     }
 
     // The title the main menu shows on a fresh start on the data folder.
-    std::string titleOnStart() {
-        PlayerRun run = runPlayerBinary(arguments("start", "wait 0.5\n"), folder.path());
+    std::string titleOnStart(const std::string& data = "data") { return languageOnStart(data).title; }
+
+    // The language a start on the data folder shows, as its title and as the host is told it.
+    struct Shown {
+        std::string title = "no title";
+        std::string told = "nothing told";
+    };
+    Shown languageOnStart(const std::string& data) {
+        PlayerRun run = runPlayerBinary(arguments("start", "wait 0.5\n", data), folder.path());
         EXPECT_EQ(run.exitCode, 0) << run.errors;
-        for (const json& event : eventsNamed(readTrace(folder / "start.jsonl"), "texture")) {
+        std::vector<json> events = readTrace(folder / "start.jsonl");
+        Shown shown;
+        for (const json& event : eventsNamed(events, "texture")) {
             std::string file = event["file"];
             for (const Language* language : {&kEnglish, &kGerman, &kFrench}) {
-                if (file == language->title) return file;
+                if (file == language->title && shown.title == "no title") shown.title = file;
             }
         }
-        return "no title";
+        for (const std::string& call : hostCalls(events)) {
+            if (call.starts_with("call_multilang")) shown.told = call;
+        }
+        return shown;
     }
 
     // Whether the run of `name` told the host of `language`, which it does once it is stored.
@@ -119,6 +132,43 @@ TEST_F(SavedFilesRun, AfterAKillAtAnyMomentTheNextStartShowsTheLastLanguageChose
     }
     std::printf("language kills: 6 rounds, %d killed after the host was told, %d with the new language shown\n",
                 toldRounds, changed);
+}
+
+// The first choice of a language, from a fresh data folder, killed at each of the run's file
+// writes in turn, just before the write replaces its file (the tracer sends the kill on the
+// write's rename): the next start shows the device's language or the choice, whole. A flag
+// stored without its index made every later start tell the host "0" and never ask the device
+// again.
+TEST_F(SavedFilesRun, AKillAtEveryWriteOfAFirstChoiceLeavesTheDeviceLanguageOrTheChoice) {
+    const std::vector<std::string> tracer = {"strace", "-f", "-o", "/dev/null"};
+    // The leak check at the end of a sanitizer build's run cannot work under a tracer.
+    ScopedVariable noLeakCheck("ASAN_OPTIONS", "detect_leaks=0");
+    PlayerRun traced = runPlayerBinary({"--version"}, folder.path(), tracer);
+    ASSERT_EQ(traced.exitCode, 0) << "strace must be able to trace the player (scripts/setup-deps installs it): "
+                                  << traced.errors;
+
+    PlayerRun whole = runPlayerBinary(arguments("whole", choosing(kFrench), "data-whole"), folder.path());
+    ASSERT_EQ(whole.exitCode, 0) << whole.errors;
+    std::size_t writes = 0;
+    for (const json& saved : eventsNamed(readTrace(folder / "whole.jsonl"), "saved")) {
+        writes += saved["file"].get<std::string>().ends_with("settings.plist");
+    }
+    ASSERT_GE(writes, 2u) << "start-up's writes and the choice's";
+
+    for (std::size_t write = 1; write <= writes; ++write) {
+        std::string name = "killed-at-" + std::to_string(write);
+        SCOPED_TRACE(name);
+        std::vector<std::string> killer = tracer;
+        killer.push_back("-e");
+        killer.push_back("inject=rename:signal=KILL:when=" + std::to_string(write));
+        PlayerRun killed = runPlayerBinary(arguments(name, choosing(kFrench), name), folder.path(), killer);
+        ASSERT_EQ(killed.exitCode, -1) << "killed at its write " << write << ": " << killed.errors;
+
+        Shown shown = languageOnStart(name);
+        bool device = shown.title == kEnglish.title && shown.told == "call_multilang(13)";
+        bool chosen = shown.title == kFrench.title && shown.told == "call_multilang(19)";
+        EXPECT_TRUE(device || chosen) << shown.title << ", " << shown.told;
+    }
 }
 
 // The spa's settings panel shares a picture of the level; here its name in the data folder is

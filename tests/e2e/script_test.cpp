@@ -186,6 +186,15 @@ TEST(ScriptPlayer, ATapDownAndUpNeverShareAFrame) {
     EXPECT_FALSE(player.finished());
 }
 
+// The frame a screenshot saves is drawn after the steps of its frame: a tap on the next line,
+// at the same moment, used to be in the picture already.
+TEST(ScriptPlayer, AScreenshotShowsNothingOfTheLinesAfterIt) {
+    std::vector<std::string> expected = {"0: down 1 1", "1: up 1 1", "1: screenshot before.png", "2: down 5 5",
+                                         "3: up 5 5",   "3: host saveShareCallback()", "3: screenshot after.png"};
+    EXPECT_EQ(play("tap 1 1\nscreenshot before.png\ntap 5 5\nhost saveShareCallback\nscreenshot after.png"),
+              expected);
+}
+
 TEST(ScriptPlayer, ADragMovesEvenlyOverItsTime) {
     std::vector<std::string> expected = {"0: down 0 100", "15: move 100 75", "30: move 200 50", "45: move 300 25",
                                          "60: move 400 0", "60: up 400 0",   "60: down 1 1",    "61: up 1 1"};

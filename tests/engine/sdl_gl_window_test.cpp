@@ -1,6 +1,7 @@
 // The window context, on SDL's offscreen video driver so that it runs without a display.
 #include "backends/sdl_gl_window.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -51,6 +52,21 @@ TEST_F(SdlGlWindowTest, TheDesignIsStretchedOverAWindowOfAnyShape) {
     EXPECT_TRUE(pixelNear(frame.at(149, 249), {255, 0, 0, 255}, 0));
     EXPECT_TRUE(pixelNear(frame.at(151, 249), {0, 0, 0, 255}, 0));
     EXPECT_TRUE(pixelNear(frame.at(149, 251), {0, 0, 0, 255}, 0));
+}
+
+TEST_F(SdlGlWindowTest, TheSurfaceHasEightBitsAChannelADepthAndAStencilBuffer) {
+    struct Bits {
+        const char* name;
+        SDL_GLattr attribute;
+        int least;
+    };
+    for (const Bits& bits : {Bits{"red", SDL_GL_RED_SIZE, 8}, Bits{"green", SDL_GL_GREEN_SIZE, 8},
+                             Bits{"blue", SDL_GL_BLUE_SIZE, 8}, Bits{"alpha", SDL_GL_ALPHA_SIZE, 8},
+                             Bits{"depth", SDL_GL_DEPTH_SIZE, 24}, Bits{"stencil", SDL_GL_STENCIL_SIZE, 8}}) {
+        int got = -1;
+        ASSERT_EQ(SDL_GL_GetAttribute(bits.attribute, &got), 0) << SDL_GetError();
+        EXPECT_GE(got, bits.least) << bits.name;
+    }
 }
 
 TEST_F(SdlGlWindowTest, AFrameGrabIsAPngOfTheWindow) {

@@ -85,13 +85,14 @@ TEST_F(SpriteTest, TextureRectsFlipsTintAndOpacityShapeTheQuad) {
 }
 
 TEST_F(SpriteTest, RenderTargetTexturesShowTheRightWayUp) {
-    TextureId id = recorder.createTexture(16, 8, nullptr);
-    Texture2D* texture = Texture2D::createWithRendererTexture(id, 16, 8, true, Texture2D::Ownership::OwnedByTexture);
+    RenderTargetId target = recorder.createRenderTarget(16, 8);
+    Texture2D* texture = Texture2D::createForRenderTarget(target, 16, 8);
     Sprite* sprite = Sprite::createWithTexture(texture);
     scene->addChild(sprite);
     const Quad& q = drawFrame().at(0).quad;
     EXPECT_EQ((Vec2{q.tl.u, q.tl.v}), (Vec2{0, 1}));  // rows stored bottom first
     EXPECT_EQ((Vec2{q.bl.u, q.bl.v}), (Vec2{0, 0}));
+    recorder.deleteRenderTarget(target);
 }
 
 TEST_F(SpriteTest, ChangingTheTextureByFileTakesTheNewImagesSize) {

@@ -79,7 +79,7 @@ struct GameGlobalsGuard {
         bool isMainScreen, isMultiLanguagePopupOpen, isLanguageByDevice;
         bool isIphone5, isIphone6, IsScaleWithAnimation, isAppBackground;
         int I5_Width, I5_Height;
-        float GlobalSizeX, GlobalSizeY, BtnScaleY, ScalePixels;
+        float GlobalSizeX, GlobalSizeY, BtnScaleY, ScalePixels, ViewScale;
         tide::Size My_ScreenSize;
         tide::ValueMap towerPositions;
     };
@@ -89,7 +89,7 @@ struct GameGlobalsGuard {
                 isMultiLanguagePopupOpen, isLanguageByDevice, isIphone5,
                 isIphone6,       IsScaleWithAnimation, isAppBackground,
                 I5_Width,        I5_Height,    GlobalSizeX,
-                GlobalSizeY,     BtnScaleY,    ScalePixels,
+                GlobalSizeY,     BtnScaleY,    ScalePixels,  ViewScale,
                 My_ScreenSize,   towerPositions};
     }
     static void restore(const Values& v) {
@@ -111,6 +111,7 @@ struct GameGlobalsGuard {
         GlobalSizeY = v.GlobalSizeY;
         BtnScaleY = v.BtnScaleY;
         ScalePixels = v.ScalePixels;
+        ViewScale = v.ViewScale;
         My_ScreenSize = v.My_ScreenSize;
         towerPositions = v.towerPositions;
     }

@@ -29,7 +29,7 @@ const Journal kShared = {"write Image_Save.png", "host Bridge.SaveImageAndroidJN
 
 class DressupViewTest : public ItemLevelTest {
 protected:
-    static constexpr double kOpeningLock = 1.9;
+    static constexpr double kOpeningLock = 2.92;  // to the frame after the greeting, 1.0 + 1.9 s
 
     DressupView* enter() {
         DressupView* level = open<DressupView>();
@@ -261,6 +261,34 @@ TEST_F(DressupViewTest, SettingPanelSharesHerWithoutThePanelsOrTheDoneButton) {
     EXPECT_FALSE(level->doneMode);
 }
 
+// Done pressed while a cheer is heard, within its time or just after it (a cheer's file may
+// outlast its time): she says her closing line alone.
+class DoneDuringACheer : public DressupViewTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(DoneDuringACheer, StopsItBeforeHerClosingLine) {
+    DressupView* level = enter();
+    audio.plays.clear();
+    choose(level, Hair, 2);
+    auto cheer = std::find_if(audio.plays.begin(), audio.plays.end(), [](const auto& play) {
+        return std::find(std::begin(kCheerVoices), std::end(kCheerVoices), play.file) != std::end(kCheerVoices);
+    });
+    ASSERT_NE(cheer, audio.plays.end());
+    const tide::SoundId cheerId = cheer->id;
+    wait(GetParam());
+    tap(level->doneButton);
+    ASSERT_EQ(audio.plays.back().file, kFinishedVoice);
+    EXPECT_TRUE(audio.isEffectPlaying(audio.plays.back().id));
+    EXPECT_FALSE(audio.isEffectPlaying(cheerId)) << "two voices at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondsAfterTheChoice, DoneDuringACheer, ::testing::Values(0.0, 1.2));
+
+TEST_F(DressupViewTest, FirstTouchWaitsForTheGreetingToEnd) {
+    DressupView* level = expectGreetingHeardWhole<DressupView>("IT'S TIME FOR DRESS UP.mp3");
+    tap(level->tools[Top]);
+    EXPECT_EQ(level->currentTool, Top) << "and takes the first tap after it";
+}
+
 TEST_F(DressupViewTest, DoneInTheFinishedLookLeadsToLevelSelection) {
     DressupView* level = enter();
     finish(level);
@@ -313,7 +341,7 @@ TEST_F(DressupViewTest, EyesStayPutOverTheRightHandStrip) {
 
 TEST_F(DressupViewTest, MakeupChosenInTheStudioComesAlongAndTheMainMenuClearsIt) {
     MakeupView* studio = openWith<MakeupView>([] {});
-    wait(4.0);
+    wait(4.35);  // the studio's greeting
     tapItem(studio, 2);  // hair 2
     for (int page = 2; page <= 3; ++page) {
         tap(studio->nextButton);

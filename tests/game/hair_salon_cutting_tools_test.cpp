@@ -142,6 +142,34 @@ TEST_F(CuttingTools, PieceFallsFromTheCutInTheStrandsLookAndGoesInHalfASecond) {
     EXPECT_TRUE(pieces().empty());
 }
 
+// The finger at a corner of a short strand's tip is farther from the root than the strand is
+// long (a 0.3 strand became 0.3077 under the trimmer and the razor).
+struct CutTool {
+    const char* name;
+    void (HairSalon::*step)(Vec2);
+};
+
+class CutAtTheTip : public CuttingTools, public ::testing::WithParamInterface<CutTool> {};
+
+TEST_P(CutAtTheTip, NeverLengthensAStrand) {
+    const CutTool& tool = GetParam();
+    const float length = 0.3f;
+    const tide::Size size = front()->getContentSize();
+    for (Vec2 corner : {Vec2{0.5f, 0.5f}, Vec2{size.width - 0.5f, 0.5f}, Vec2{0.5f, size.height - 0.5f},
+                        Vec2{size.width - 0.5f, size.height - 0.5f}}) {
+        setStrand(front(), 180.0f, length);
+        const Vec2 p = salon->convertToNodeSpace(front()->convertToWorldSpace(corner));
+        std::invoke(tool.step, salon, p);
+        EXPECT_LE(front()->getScaleY(), length * PY()) << tool.name << " at (" << p.x << ", " << p.y << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, CutAtTheTip,
+                         ::testing::Values(CutTool{"scissor", &HairSalon::SccisorMethod},
+                                           CutTool{"trimmer", &HairSalon::TrimmerMethod},
+                                           CutTool{"razor", &HairSalon::RazorMethod}),
+                         [](const ::testing::TestParamInfo<CutTool>& info) { return std::string(info.param.name); });
+
 TEST_F(CuttingTools, CutsLeaveHiddenStrandsAlone) {
     front()->setVisible(false);
     for (void (HairSalon::*step)(Vec2) : {&HairSalon::SccisorMethod, &HairSalon::TrimmerMethod, &HairSalon::RazorMethod}) {

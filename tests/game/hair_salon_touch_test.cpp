@@ -277,13 +277,11 @@ TEST_F(SalonTouches, DraggingHidesTheSettingsPanelUntilTheFingerLifts) {
     EXPECT_TRUE(salon->settingHS->gearButton->isVisible());
 }
 
-TEST_F(SalonTouches, BackKeyLeavesForLevelSelectionUnlessAShareHoldsIt) {
+// The picture of a share is written before the host hears of it, so nothing is left for the
+// back key to wait for, here in the salon: it leaves even in the 2 s the spa waits.
+TEST_F(SalonTouches, BackKeyLeavesForLevelSelectionEvenRightAfterAShare) {
     tide::SoundId voice = audio.playEffect("NICE SHAMPOO.mp3", false, 1.0f, 0.0f, 1.0f);
-    isTap_Share = 1;
-    pressBack();
-    EXPECT_EQ(running<HairSalon>(), salon);
-    EXPECT_EQ(dynamic_cast<IrisTransition*>(director.getRunningScene()), nullptr);
-    isTap_Share = 0;
+    isTap_Share = 1;  // as the settings panel's share sets it
     pressBack();
     auto* iris = dynamic_cast<IrisTransition*>(director.getRunningScene());
     ASSERT_NE(iris, nullptr);

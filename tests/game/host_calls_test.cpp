@@ -58,6 +58,16 @@ TEST_F(HostCalls, MissingHostMethodDoesNothingAndAnalyticsSaysWhich) {
     EXPECT_EQ(log.all().find("call_multilang"), std::string::npos) << "a missing host method is no error of the game";
 }
 
+// Found and called, the method threw: the log says so, and not that it was missing.
+TEST_F(HostCalls, AnalyticsMethodThatThrowsIsLoggedAsThrowingNotAsMissing) {
+    host.throwing = {"sendEvent"};
+    tide::LogCapture log;
+    GoogleAnalytics::sendEvent("level", "start", "spa", 2);
+    EXPECT_EQ(host.calls.size(), 1u);
+    EXPECT_TRUE(log.has(tide::LogLevel::Error, {"sendEvent", "threw"})) << log.all();
+    EXPECT_EQ(log.all().find("Failed to find"), std::string::npos) << log.all();
+}
+
 TEST_F(HostCalls, ArgumentsThatDoNotFitTheSignatureAreNotSent) {
     struct Case {
         const char* signature;
@@ -75,7 +85,8 @@ TEST_F(HostCalls, ArgumentsThatDoNotFitTheSignatureAreNotSent) {
     };
     for (const Case& c : cases) {
         tide::LogCapture log;
-        EXPECT_FALSE(host::hostBridge().callStatic(host::HostClass::Bridge, "anything", c.signature, c.arguments))
+        EXPECT_EQ(host::hostBridge().callStatic(host::HostClass::Bridge, "anything", c.signature, c.arguments),
+                  host::CallResult::NotMade)
             << c.signature;
         EXPECT_TRUE(log.has(tide::LogLevel::Error, {"anything"})) << c.signature << "\n" << log.all();
     }

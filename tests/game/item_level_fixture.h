@@ -3,6 +3,7 @@
 // written by a codec that remembers the format it was asked for.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "GameGlobals.h"
@@ -93,6 +94,22 @@ protected:
             events.dispatchTouch(tide::TouchPhase::Ended, id, move.screen);
             EXPECT_EQ(level->eyeBall->getPosition(), home) << "released, home again";
         }
+    }
+
+    // The level's greeting is heard to its end: touches rest until it is over, so the first
+    // choice's cheer, which stops every sound, cannot cut it short. Returns the level, open.
+    template <class Level>
+    Level* expectGreetingHeardWhole(const std::string& greeting) {
+        Level* level = open<Level>();
+        for (int frames = 0; frames < 600 && level->isTouchLocked(); ++frames) director.stepFrames(1);
+        EXPECT_FALSE(level->isTouchLocked());
+        auto heard = std::find_if(audio.plays.begin(), audio.plays.end(),
+                                  [&](const kit_test::RecordingAudio::Play& play) { return play.file == greeting; });
+        EXPECT_NE(heard, audio.plays.end()) << "greeted before the first touch";
+        if (heard != audio.plays.end()) {
+            EXPECT_FALSE(audio.isEffectPlaying(heard->id)) << "touches back mid-greeting";
+        }
+        return level;
     }
 
     std::size_t cheerVoicesPlayed() const {

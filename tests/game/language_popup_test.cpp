@@ -125,6 +125,26 @@ TEST_F(LanguagePopupTest, GlobeTappedBetweenAChoiceAndTheRestartLeavesTheNewMenu
     EXPECT_NE(running<LevelScreen>(), nullptr) << "the restarted menu takes the tap on play";
 }
 
+// A choice made just before level selection's own unlock (1.5 s after it is shown): the
+// unlock came within the 0.2 s before the restart and let a tap on a level card build the
+// level, which the restart threw away in the same frame.
+TEST_F(LanguagePopupTest, LevelCardTappedBetweenAChoiceAndTheRestartStartsNoLevel) {
+    LanguageSelection* popup = openOverLevelSelection();
+    ASSERT_NE(popup, nullptr);
+    LevelScreen* screen = running<LevelScreen>();
+    wait(1.35);
+    tap(popup->languageButtons[2]);  // German
+    std::size_t calls = host.calls.size();
+    for (int taps = 0; running<LevelScreen>() == screen && taps < 30; ++taps) tap(screen->levelButtons[2]);
+    EXPECT_EQ(whichLevel, 1) << "the makeup card started its level";
+    EXPECT_EQ(host.calls.size(), calls) << host.calls.back();
+    wait(0.2);
+    Main_screen* restarted = running<Main_screen>();
+    ASSERT_NE(restarted, nullptr);
+    EXPECT_EQ(transition(), nullptr);
+    EXPECT_TRUE(shows(restarted->title, "German.png"));
+}
+
 TEST_F(LanguagePopupTest, TapsBesideTheButtonsStayInThePopup) {
     LanguageSelection* popup = openOverLevelSelection();
     ASSERT_NE(popup, nullptr);

@@ -22,7 +22,7 @@ const char* const kGreeting = "I WANT TO LOOK BEAUTIFUL CAN YOU HELP FOR MAKE UP
 
 class MakeupViewTest : public ItemLevelTest {
 protected:
-    static constexpr double kOpeningLock = 4.0;
+    static constexpr double kOpeningLock = 4.35;  // to the frame after the greeting, 1.0 + 3.34 s
 
     MakeupView* enter() {
         MakeupView* level = open<MakeupView>();
@@ -290,6 +290,12 @@ TEST_F(MakeupViewTest, GreetsAfterOneSecondAndRestsTouchesMeanwhile) {
     EXPECT_NEAR(audio.stops.back().time - greeting.time, 3.34, 0.02) << "cut off at its time";
     tap(level->tools[EyeColour]);
     EXPECT_EQ(level->currentTool, EyeColour);
+}
+
+TEST_F(MakeupViewTest, FirstTouchWaitsForTheGreetingToEnd) {
+    MakeupView* level = expectGreetingHeardWhole<MakeupView>(kGreeting);
+    tap(level->tools[EyeColour]);
+    EXPECT_EQ(level->currentTool, EyeColour) << "and takes the first tap after it";
 }
 
 TEST_F(MakeupViewTest, BackKeyLeavesForLevelSelectionInSilence) {

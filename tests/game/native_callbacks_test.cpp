@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "IrisTransition.h"
+#include "Main_screen.h"
 #include "NativeCallbacks.h"
 #include "app_core_fixture.h"
 #include "scene/scene.h"
 #include "scene/sprite.h"
+#include "scene/transition_scene.h"
 
 namespace game_test {
 namespace {
@@ -25,6 +28,13 @@ protected:
         host.calls.clear();
         return director.getRunningScene();
     }
+
+    // The scene is drawn `scale` of the window's height high, from the window's top down.
+    static void expectShrunkFromTheTop(const tide::Scene* scene, float scale) {
+        EXPECT_FLOAT_EQ(scene->getScaleY(), scale);
+        EXPECT_NEAR(scene->convertToWorldSpace({0, 1024}).y, 1024.0f, 1e-3) << "the top edge stays";
+        EXPECT_NEAR(scene->convertToWorldSpace({0, 0}).y, 1024.0f * (1.0f - scale), 1e-3);
+    }
 };
 
 TEST_F(NativeCallbacksTest, ViewScaleShrinksTheRunningSceneTowardsItsTopOnce) {
@@ -41,9 +51,7 @@ TEST_F(NativeCallbacksTest, ViewScaleShrinksTheRunningSceneTowardsItsTopOnce) {
     director.stepFrames(31);
     EXPECT_EQ(scene->getNumberOfRunningActions(), 0u) << "the scale takes 0.5 s";
     EXPECT_FLOAT_EQ(scene->getScaleX(), 1.0f);
-    EXPECT_FLOAT_EQ(scene->getScaleY(), 0.9f);
-    EXPECT_NEAR(scene->convertToWorldSpace({0, 1024}).y, 1024.0f, 1e-3) << "the top edge stays";
-    EXPECT_NEAR(scene->convertToWorldSpace({0, 0}).y, 102.4f, 1e-3);
+    expectShrunkFromTheTop(scene, 0.9f);
 
     journal.clear();
     deliver("ScaleMyView", "89");
@@ -63,9 +71,11 @@ TEST_F(NativeCallbacksTest, ViewScaleBeforeAnySceneRunsIsKeptAndTheTaskBarRemove
     EXPECT_FLOAT_EQ(scene->getScaleY(), 0.75f);
 }
 
-TEST_F(NativeCallbacksTest, ViewScaleThatIsNoPercentageIsLoggedAndIgnored) {
+// A scale that would leave the game less than half the screen ("0" squashed it to 1 %) is
+// refused like text that is no number; spaces around a number are no reason to refuse it.
+TEST_F(NativeCallbacksTest, ViewScaleThatIsNoPercentageOfHalfTheScreenOrMoreIsLoggedAndIgnored) {
     tide::Scene* scene = runningScene();
-    for (const char* text : {"", "abc", "89abc", " 89", "-1", "100", "1e2", "99999999999"}) {
+    for (const char* text : {"", " ", "abc", "89abc", "8 9", "-1", "0", "48", "100", "1e2", "99999999999"}) {
         tide::LogCapture log;
         deliver("ScaleMyView", text);
         EXPECT_EQ(ScalePixels, 100.0f) << '"' << text << '"';
@@ -75,10 +85,41 @@ TEST_F(NativeCallbacksTest, ViewScaleThatIsNoPercentageIsLoggedAndIgnored) {
     EXPECT_FLOAT_EQ(scene->getScaleY(), 1.0f);
     EXPECT_TRUE(journal.empty());
 
-    deliver("ScaleMyView", "0");
-    EXPECT_FLOAT_EQ(scene->getScaleY(), 0.01f) << "0 is the smallest scale the host may ask for";
-    deliver("ScaleMyView", "99");
-    EXPECT_FLOAT_EQ(scene->getScaleY(), 1.0f);
+    for (auto [text, scale] : {std::pair{"49", 0.5f}, {" 89\n", 0.9f}, {"\t74 ", 0.75f}, {"99", 1.0f}}) {
+        deliver("ScaleMyView", text);
+        EXPECT_FLOAT_EQ(scene->getScaleY(), scale) << '"' << text << '"';
+    }
+}
+
+// The host's banner stays under the game whatever screen comes next: each new scene, through
+// the iris or not, takes the scale last applied, and a scale asked for during a change of
+// scene reaches both scenes, not the ring that closes over them.
+TEST_F(NativeCallbacksTest, ViewScaleHoldsForEverySceneThatFollows) {
+    runningScene();
+    deliver("ScaleMyView", "89");
+    changeScene(Main_screen::scene(), 0.5f);
+    director.stepFrames(1);
+    auto* iris = dynamic_cast<tide::TransitionScene*>(director.getRunningScene());
+    ASSERT_NE(iris, nullptr);
+    tide::Scene* incoming = iris->getIncomingScene();
+    EXPECT_FLOAT_EQ(incoming->getScaleY(), 0.9f);
+    EXPECT_FLOAT_EQ(iris->getScaleY(), 1.0f);
+
+    journal.clear();
+    deliver("ScaleMyView", "74");
+    for (tide::Scene* scene : {incoming, iris->getOutgoingScene()}) EXPECT_FLOAT_EQ(scene->getScaleY(), 0.75f);
+    EXPECT_FLOAT_EQ(iris->getScaleY(), 1.0f);
+    EXPECT_FLOAT_EQ(settings.getFloat("Scale_Ratio"), 0.75f);
+    director.stepFrames(40);
+    ASSERT_EQ(director.getRunningScene(), incoming);
+    EXPECT_FLOAT_EQ(incoming->getScaleY(), 0.75f);
+
+    director.replaceScene(Main_screen::scene());
+    director.stepFrames(1);
+    expectShrunkFromTheTop(director.getRunningScene(), 0.75f);
+    journal.clear();
+    deliver("ScaleMyView", "74");
+    EXPECT_EQ(journal, Journal{"get Ad_Gravity_Bottom"}) << "the same scale again changes nothing";
 }
 
 TEST_F(NativeCallbacksTest, MountPathBecomesTheOnlyPlaceAssetsAreFound) {

@@ -1,6 +1,6 @@
 // A host that has every method the game calls and writes each call down, as
 // "Activity.call_multilang(Ljava/lang/String;)V [19]", also into `journal` when given one.
-// Methods named in `missing` are ones the host lacks.
+// Methods named in `missing` are ones the host lacks; those in `throwing` are called and throw.
 #pragma once
 
 #include <set>
@@ -20,18 +20,19 @@ public:
 
     std::vector<std::string> calls;
     std::set<std::string> missing;
+    std::set<std::string> throwing;
     std::vector<std::string>* journal = nullptr;
 
 protected:
-    bool invoke(const host::HostCall& call) override {
-        if (missing.count(call.method)) return false;
+    host::CallResult invoke(const host::HostCall& call) override {
+        if (missing.count(call.method)) return host::CallResult::NotFound;
         std::string line = std::string(roleOf(call.role)) + "." + call.method + call.signature + " [";
         for (std::size_t i = 0; i < call.arguments.size(); ++i) {
             line += (i ? ", " : "") + host::argumentText(call.arguments[i]);
         }
         calls.push_back(line + "]");
         if (journal) journal->push_back("host " + calls.back());
-        return true;
+        return throwing.count(call.method) ? host::CallResult::Threw : host::CallResult::Called;
     }
 
 private:

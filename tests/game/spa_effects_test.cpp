@@ -297,5 +297,63 @@ TEST_F(SpaEffects, NoseStripStaysOnTheNoseUntilTappedOff) {
     EXPECT_EQ(strip->getTag(), 0) << "nothing left to take off";
 }
 
+// A tool's own sound (the mask's spread, the towel's rub, the spray's puff) is cut off a moment
+// after it starts; the cut must find that sound, not the loop of the tool picked up since,
+// which used to go quiet while the child still held it.
+struct SoundThenLoop {
+    const char* name;
+    int page;
+    int soundingTool;  // brushed, rubbed or sprayed over her face, and lifted
+    const char* soundFile;
+    int loopingTool;  // picked up at once, and held
+    const char* loopFile;
+};
+
+class ToolSoundThenLoop : public SpaTest, public ::testing::WithParamInterface<SoundThenLoop> {
+protected:
+    void sound(int tool) {
+        if (tool == kTowel) {
+            pick(kShower);  // wets her face, which opens the towel
+            slideTo(kShowerOverFace, 2);
+            up();
+            wait(0.6);  // the shower home, its icon back in the panel
+            pick(kTowel);
+            slideTo(towelOn(kTowel, dropPlace(1)), 2);
+            up();
+        } else {
+            pick(tool);
+            slideTo(tipOn(tool, checkPoint(1)), 3);
+            slideTo(tipOn(tool, checkPoint(2)), 3);
+            up();
+        }
+    }
+};
+
+TEST_P(ToolSoundThenLoop, LoopPlaysAsLongAsItsToolIsHeld) {
+    const SoundThenLoop& c = GetParam();
+    turnTo(c.page);
+    sound(c.soundingTool);
+    const kit_test::RecordingAudio::Play* first = lastPlay(c.soundFile);
+    ASSERT_NE(first, nullptr);
+    const tide::SoundId firstId = first->id;
+    pick(c.loopingTool);
+    ASSERT_EQ(spa->currentTool, c.loopingTool);
+    const kit_test::RecordingAudio::Play* loop = lastPlay(c.loopFile);
+    ASSERT_NE(loop, nullptr);
+    const tide::SoundId loopId = loop->id;
+    hold(1.2);
+    EXPECT_FALSE(stopped(loopId)) << "the loop stopped while its tool was held";
+    EXPECT_TRUE(stopped(firstId));
+    up();
+    EXPECT_TRUE(stopped(loopId)) << "the loop ends with the drag";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, ToolSoundThenLoop,
+    ::testing::Values(SoundThenLoop{"MaskBrushThenShower", 1, kMaskBrush, "Mask Spread.mp3", kShower, "Shower.mp3"},
+                      SoundThenLoop{"TowelThenShower", 1, kTowel, "towel RUB.mp3", kShower, "Shower.mp3"},
+                      SoundThenLoop{"SprayThenGlowSponge", 6, kSpray, "spray.mp3", kGlowSponge, "glow bottle.mp3"}),
+    [](const ::testing::TestParamInfo<SoundThenLoop>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace spa_test

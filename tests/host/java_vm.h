@@ -70,25 +70,6 @@ protected:
         return method;
     }
 
-    // Calls a static void method of a host stand-in with a string or a float, as Java would.
-    void callEngineActivity(const char* name, const char* signature, jvalue argument = {}) const {
-        JavaFrame frame(env);
-        jclass type = javaClass(host::classPath(host::HostClass::EngineActivity));
-        env->CallStaticVoidMethodA(type, staticMethod(host::HostClass::EngineActivity, name, signature), &argument);
-        describedException();
-    }
-    void startGame(const std::string& locale) const {
-        JavaFrame frame(env);
-        jvalue language{};
-        language.l = host::toJavaString(env, locale);
-        callEngineActivity("onCreate", "(Ljava/lang/String;)V", language);
-    }
-    void drawFrame() const {
-        jvalue seconds{};
-        seconds.f = 1.0f / 60.0f;
-        callEngineActivity("onDrawFrame", "(F)V", seconds);
-    }
-
     // Makes the game's callback `name` through the bridge class's Java side; its answer, or "".
     std::string deliver(const std::string& name, const char* argument = "") const {
         JavaFrame frame(env);

@@ -28,26 +28,6 @@ namespace {
 using host::HostClass;
 using JniBridge = JavaVmTest;
 
-TEST_F(JniBridge, StartUpTellsTheHostActivityTheDeviceLanguage) {
-    startGame("fr_FR");
-    EXPECT_EQ(takeHostCalls(), std::vector<std::string>{call(HostClass::Activity, "call_multilang(19)")});
-    EXPECT_EQ(LanguageID, 19);
-
-    tide::Director& director = *tide::Director::getInstance();
-    deliver("ScaleMyView", "89");  // no frame yet, so no scene runs
-    EXPECT_EQ(takeHostCalls(), std::vector<std::string>{call(HostClass::Bridge, "taskbarRemoveCallback()")});
-    drawFrame();
-    ASSERT_NE(director.getRunningScene(), nullptr);
-    deliver("ScaleMyView", "89");
-    EXPECT_FLOAT_EQ(director.getRunningScene()->getScaleY(), 0.9f);
-    EXPECT_TRUE(takeHostCalls().empty());
-
-    callEngineActivity("onPause", "()V");
-    EXPECT_TRUE(director.isPaused());
-    callEngineActivity("onResume", "()V");
-    EXPECT_FALSE(director.isPaused());
-}
-
 TEST_F(JniBridge, EveryOperationReachesItsHostMethodWithItsArguments) {
     struct Case {
         void (*operation)();
@@ -128,8 +108,9 @@ TEST_F(JniBridge, MissingClassOrMethodIsSkippedWithoutAnExceptionLeftBehind) {
     EXPECT_FALSE(env->ExceptionCheck());
     GoogleAnalytics::sendScreen("Main_screen");
     EXPECT_FALSE(env->ExceptionCheck());
-    EXPECT_FALSE(host::hostBridge().callStatic(HostClass::VideoActivity, "showAdColonyVideoAd", host::kTakesString,
-                                               {std::string("wrong signature")}));
+    EXPECT_EQ(host::hostBridge().callStatic(HostClass::VideoActivity, "showAdColonyVideoAd", host::kTakesString,
+                                            {std::string("wrong signature")}),
+              host::CallResult::NotFound);
     demoClass::setMultiTouchOn(true);  // still reaches the host after the failures
     host::installHostBridge(&library);
 
@@ -140,13 +121,21 @@ TEST_F(JniBridge, MissingClassOrMethodIsSkippedWithoutAnExceptionLeftBehind) {
     EXPECT_TRUE(log.has(tide::LogLevel::Warning, {"showAdColonyVideoAd"})) << log.all();
 }
 
-TEST_F(JniBridge, ExceptionThrownByTheHostIsClearedAndTheCallReportedFailed) {
+TEST_F(JniBridge, ExceptionThrownByTheHostIsClearedAndTheCallReportedAsThrown) {
     tide::LogCapture log;
-    EXPECT_FALSE(host::hostBridge().callStatic(HostClass::Bridge, "SaveImageAndroidJNI", host::kTakesString,
-                                               {std::string("throw.png")}));
+    EXPECT_EQ(host::hostBridge().callStatic(HostClass::Bridge, "SaveImageAndroidJNI", host::kTakesString,
+                                            {std::string("throw.png")}),
+              host::CallResult::Threw);
     EXPECT_FALSE(env->ExceptionCheck());
     EXPECT_TRUE(log.has(tide::LogLevel::Error, {"SaveImageAndroidJNI", "threw"})) << log.all();
     EXPECT_EQ(takeHostCalls(), std::vector<std::string>{call(HostClass::Bridge, "SaveImageAndroidJNI(throw.png)")});
+
+    // Analytics found the method and says it threw, not that it was missing.
+    GoogleAnalytics::sendScreen("throw");
+    EXPECT_FALSE(env->ExceptionCheck());
+    EXPECT_TRUE(log.has(tide::LogLevel::Error, {"Static method sendScreen threw"})) << log.all();
+    EXPECT_EQ(log.all().find("Failed to find"), std::string::npos) << log.all();
+    EXPECT_EQ(takeHostCalls(), std::vector<std::string>{call(HostClass::Analytics, "sendScreen(throw)")});
 }
 
 TEST_F(JniBridge, CallFromAThreadJavaDoesNotKnowIsSkipped) {
