@@ -174,6 +174,8 @@ bool HairSalon::init() {
     SetDefaultHait();
     Check_Shadow();
     characterLayer->setScaleY(kCharacterScaleY);
+    // The salon's own layer has no squash on 16:9; on another shape it keeps that picture too.
+    squashForTallScreen(this, 1.0f, background, 1.0f);
     listenForTouchesAndKeys();
     return true;
 }

@@ -20,9 +20,10 @@ namespace {
 
 using tide::Vec2;
 
-// A small device: the game lays itself out the same on any frame, and the software renderer
-// spends its time on pixels, so the run stays short. A screen pixel is 8 design units.
-constexpr int kFrameWidth = 96;
+// A small 16:9 device, the shape on which the spa stands as its tall-screen squash puts it;
+// the software renderer spends its time on pixels, so the run stays short. A screen pixel is
+// 8 design units high.
+constexpr int kFrameWidth = 72;
 constexpr int kFrameHeight = 128;
 
 // The input of a child playing the spa, written in the spa layer's own coordinates and put
