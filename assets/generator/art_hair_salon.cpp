@@ -238,7 +238,7 @@ void addToolIcons(Catalog& catalog) {
   const ShelfDraw draws[] = {
       standing(Prop::ShampooBottle, palette::coralPink),
       [](cairo_t* cr, Point base) {
-        drawFoldedTowel(cr, {base.x, base.y - 40}, 124, 82, palette::lagoon, palette::white);
+        drawFoldedTowel(cr, {base.x, base.y - 44}, 124, 90, palette::pearl, palette::shallowSea);
       },
       nullptr,  // the shower hangs from its own anchor, below
       standing(Prop::OilBottle, palette::gold),
@@ -410,7 +410,7 @@ void addEffects(Catalog& catalog) {
   });
   // the towel in the hand, rubbing where the finger is
   inSalonLayer(catalog, "HV_Towel_On_Face.png", 190, 150, [](cairo_t* cr) {
-    drawFoldedTowel(cr, {0, 0}, 150, 110, palette::lagoon, palette::white, -0.12);
+    drawFoldedTowel(cr, {0, 0}, 150, 116, palette::pearl, palette::shallowSea, -0.12);
   });
   // The shower in the hand: the finger holds the end of its handle (anchor (1, 0.3)); its head
   // sprays from 90 points left of and 115 above the finger, where the game puts the water.

@@ -239,9 +239,8 @@ void drawLanguageButton(cairo_t* cr, Point at, const Language& language) {
 }
 
 void addLanguagePopup(Catalog& catalog) {
-  // The veil must cover the screen inside the menus' squashed layer, which the game squashes
-  // further on phones taller than 16:9, so it is drawn taller (up to 9:21).
-  catalog.image("Complete_PopupBg.png", 768, 2048, [](cairo_t* cr) {
+  // The veil must cover the screen inside the menus' squashed layer, so it is drawn taller.
+  catalog.image("Complete_PopupBg.png", 768, 1464, [](cairo_t* cr) {
     setColor(cr, palette::deepSea.withAlpha(0.6));
     cairo_paint(cr);
   });
