@@ -265,16 +265,17 @@ void addToolIcons(Catalog& catalog) {
 }
 
 // The tools in the hand while they work, leaning up and to the right from their working end,
-// which lies on the finger at the game's anchor of the image (kInHandAnchor, a quarter in from
-// its left and its bottom). `draw` draws the tool with its working end at `work` and pointing
-// up from it, as drawProp draws most tools upright.
+// which lies on the finger at the game's anchor of the image (kInHandAnchor). `draw` draws the
+// tool with its working end at `work` and pointing up from it, as drawProp draws most tools
+// upright.
 constexpr int kInHandWidth = 240, kInHandHeight = 190;
 constexpr double kInHandTurn = -0.72 * M_PI;  // the upright tool's top to the lower left
 
 void inHand(Catalog& catalog, const char* name, std::function<void(cairo_t*)> draw, Point work,
             double spin = 0) {
   inSalonLayer(catalog, name, kInHandWidth, kInHandHeight, [=](cairo_t* cr) {
-    cairo_translate(cr, -0.25 * kInHandWidth, shownDown(0.25 * kInHandHeight));
+    cairo_translate(cr, (kInHandAnchor.x - 0.5) * kInHandWidth,
+                    shownDown((0.5 - kInHandAnchor.y) * kInHandHeight));
     cairo_rotate(cr, kInHandTurn + spin);
     cairo_translate(cr, -work.x, -work.y);
     draw(cr);

@@ -70,21 +70,21 @@ ParticleList toolComplete() {
 // point, in a second and a half, and drift down as they grow and fade. Either way the stars
 // fill the screen and fall over her.
 ParticleList phaseComplete() {
-  ParticleList list = burst(1.5, 720, "particle_star.png");
+  ParticleList list = burst(1.6, 900, "particle_star.png");
   list.angle = 270;
   list.angleVariance = 40;
-  list.speed = 60;
-  list.speedVariance = 40;
-  list.gravityY = -150;
-  list.particleLifespan = 1.9;
-  list.particleLifespanVariance = 0.5;
-  list.startParticleSize = 14;
-  list.startParticleSizeVariance = 8;
-  list.finishParticleSize = 44;
-  list.finishParticleSizeVariance = 14;
-  list.startColor = palette::coralPink;
-  list.startColorVariance = {0.3, 0.5, 0.5, 0};
-  list.finishColor = palette::lavender.withAlpha(0.1);
+  list.speed = 50;
+  list.speedVariance = 30;
+  list.gravityY = -110;
+  list.particleLifespan = 2.2;
+  list.particleLifespanVariance = 0.4;
+  list.startParticleSize = 30;
+  list.startParticleSizeVariance = 10;
+  list.finishParticleSize = 50;
+  list.finishParticleSizeVariance = 12;
+  list.startColor = palette::coral;
+  list.startColorVariance = {0.2, 0.45, 0.45, 0};
+  list.finishColor = palette::lavender.withAlpha(0.3);
   list.rotationEnd = 360;
   list.rotationEndVariance = 270;
   list.sourcePositionVarianceX = 820;
