@@ -238,7 +238,7 @@ void addToolIcons(Catalog& catalog) {
   const ShelfDraw draws[] = {
       standing(Prop::ShampooBottle, palette::coralPink),
       [](cairo_t* cr, Point base) {
-        drawFoldedTowel(cr, {base.x, base.y - 40}, 124, 82, palette::lagoon, palette::white);
+        drawFoldedTowel(cr, {base.x, base.y - 44}, 124, 90, palette::pearl, palette::shallowSea);
       },
       nullptr,  // the shower hangs from its own anchor, below
       standing(Prop::OilBottle, palette::gold),
@@ -262,6 +262,58 @@ void addToolIcons(Catalog& catalog) {
   inSalonLayer(catalog, shower.icon, width, height, [=](cairo_t* cr) {
     drawHandShower(cr, base, {base.x - 42, anchor.y + 22}, 34);
   });
+}
+
+// The tools in the hand while they work, leaning up and to the right from their working end,
+// which lies on the finger at the game's anchor of the image (kInHandAnchor). `draw` draws the
+// tool with its working end at `work` and pointing up from it, as drawProp draws most tools
+// upright.
+constexpr int kInHandWidth = 240, kInHandHeight = 190;
+constexpr double kInHandTurn = -0.72 * M_PI;  // the upright tool's top to the lower left
+
+void inHand(Catalog& catalog, const char* name, std::function<void(cairo_t*)> draw, Point work,
+            double spin = 0) {
+  inSalonLayer(catalog, name, kInHandWidth, kInHandHeight, [=](cairo_t* cr) {
+    cairo_translate(cr, (kInHandAnchor.x - 0.5) * kInHandWidth,
+                    shownDown((0.5 - kInHandAnchor.y) * kInHandHeight));
+    cairo_rotate(cr, kInHandTurn + spin);
+    cairo_translate(cr, -work.x, -work.y);
+    draw(cr);
+  });
+}
+
+// A prop `size` pixels tall, turned by `spin` to put its working end `work` (in the prop's own
+// units, the prop one unit tall) on top.
+void propInHand(Catalog& catalog, const char* name, Prop prop, Color color, Point work,
+                double spin = 0, double size = 150) {
+  inHand(catalog, name, [=](cairo_t* cr) { drawProp(cr, prop, 0, 0, size, color); },
+         {work.x * size, work.y * size}, spin);
+}
+
+void addToolsInHand(Catalog& catalog) {
+  propInHand(catalog, "HV_Hairoil_In_Hand.png", Prop::OilBottle, palette::gold, {0, -0.44});
+  // the comb's teeth in the hair, the dryer's nozzle blowing onto it
+  propInHand(catalog, "HV_Comb_In_Hand.png", Prop::Comb, palette::lavender, {0, 0.2}, M_PI);
+  propInHand(catalog, "HV_Dryer_In_Hand.png", Prop::Dryer, palette::coral, {0.36, -0.13},
+             -M_PI / 2);
+  propInHand(catalog, "HV_Scissor_In_Hand.png", Prop::Scissors, palette::sea, {0, -0.38});
+  propInHand(catalog, "HV_Trimmer_In_Hand.png", Prop::Trimmer, palette::violet, {0, -0.46});
+  propInHand(catalog, "HV_Razor_In_Hand.png", Prop::Razor, palette::mint, {0, -0.42});
+  propInHand(catalog, "HV_Straightner_In_Hand.png", Prop::Straightener, palette::berry, {0, -0.22});
+  propInHand(catalog, "HV_Curlytool_In_Hand.png", Prop::Curler, palette::seaweed, {0, -0.22});
+  propInHand(catalog, "HV_SoftCurly_In_Hand.png", Prop::SoftCurler, palette::sunshine, {0, -0.22});
+  // The colour bottle tipped to pour from its spout, all in whites and greys, which the game
+  // dyes with the chosen colour.
+  inHand(catalog, "HV_Color_Bottle_In_Hand.png", [](cairo_t* cr) {
+    cairo_scale(cr, 1.2, 1.2);
+    cairo_translate(cr, -50, -30);
+    drawBottleBody(cr);
+    roundedRectPath(cr, 40, 10, 20, 32, 6);
+    fillShaded(cr, palette::white.darker(0.1), 3.5);
+    dropPath(cr, 42, 77, 16, 24);
+    fillShaded(cr, palette::white, 2);
+    gloss(cr, 24, 86, 5, 18, 0.75);
+  }, {0, -24});
 }
 
 void addToolsAndPanel(Catalog& catalog) {
@@ -290,6 +342,7 @@ void addToolsAndPanel(Catalog& catalog) {
   });
   addToolIcons(catalog);
   addColourBottles(catalog);
+  addToolsInHand(catalog);
   catalog.squashed("HV_Next_Button.png", 90, 90, 1, [](cairo_t* cr) {
     drawRoundButton(cr, 0, 0, 40, 40, palette::seaweed, Pictogram::Next);
   });
@@ -358,7 +411,7 @@ void addEffects(Catalog& catalog) {
   });
   // the towel in the hand, rubbing where the finger is
   inSalonLayer(catalog, "HV_Towel_On_Face.png", 190, 150, [](cairo_t* cr) {
-    drawFoldedTowel(cr, {0, 0}, 150, 110, palette::lagoon, palette::white, -0.12);
+    drawFoldedTowel(cr, {0, 0}, 150, 116, palette::pearl, palette::shallowSea, -0.12);
   });
   // The shower in the hand: the finger holds the end of its handle (anchor (1, 0.3)); its head
   // sprays from 90 points left of and 115 above the finger, where the game puts the water.

@@ -239,9 +239,8 @@ void drawLanguageButton(cairo_t* cr, Point at, const Language& language) {
 }
 
 void addLanguagePopup(Catalog& catalog) {
-  // The veil must cover the screen inside the menus' squashed layer, which the game squashes
-  // further on phones taller than 16:9, so it is drawn taller (up to 9:21).
-  catalog.image("Complete_PopupBg.png", 768, 2048, [](cairo_t* cr) {
+  // The veil must cover the screen inside the menus' squashed layer, so it is drawn taller.
+  catalog.image("Complete_PopupBg.png", 768, 1464, [](cairo_t* cr) {
     setColor(cr, palette::deepSea.withAlpha(0.6));
     cairo_paint(cr);
   });
@@ -287,12 +286,17 @@ void addLanguagePopup(Catalog& catalog) {
   }
 }
 
-// The iris of the scene change. The game shows it at the screen centre at scale 17, shrinks it to
-// 1 and grows it back. At scale 1 the ring reaches past the corners (half the screen's diagonal
-// is 640 pixels) and leaves only a small porthole; at scale 17 the porthole alone spans more than
-// the whole screen.
+// The iris of the scene change. The game shows it over the scenes, which no layer squashes, at
+// the screen centre at scale 17, shrinks it to 1 and grows it back, so it is drawn that much
+// shorter for the phone's stretch. At scale 1 the ring covers the screen beyond its edges (1400
+// by 1050 design units) and leaves only a small porthole; at scale 17 the porthole alone spans
+// more than the whole screen.
+constexpr double kIrisSize = 1400;
+
 void drawIris(cairo_t* cr) {
-  const double size = 1320, centre = size / 2, hole = 40;
+  // at scale 17 the porthole reaches the 16:9 screen's corners, 783 pixels from its centre
+  const double size = kIrisSize, centre = size / 2, hole = 48;
+  cairo_scale(cr, 1, 1 / kPhoneStretch);
   cairo_pattern_t* sea = cairo_pattern_create_radial(centre, centre, hole, centre, centre, centre);
   Color inner = palette::sea, outer = palette::deepSea.darker(0.3);
   cairo_pattern_add_color_stop_rgb(sea, 0, inner.r, inner.g, inner.b);
@@ -349,12 +353,21 @@ void drawSleepingZ(cairo_t* cr) {
 }
 
 void addTransitionAndHints(Catalog& catalog) {
-  catalog.image("CCTransitionRoundFade.png", 1320, 1320, drawIris);
-  catalog.image("Indication_Hand.png", 130, 170, drawPointingHand);
-  catalog.image("round-indication.png", 130, 130,
-                [](cairo_t* cr) { drawHintRing(cr, 130, palette::sunshine); });
-  catalog.image("round-indication2.png", 96, 96,
-                [](cairo_t* cr) { drawHintRing(cr, 96, palette::coralPink); });
+  catalog.image("CCTransitionRoundFade.png", static_cast<int>(kIrisSize),
+                static_cast<int>(kIrisSize / kPhoneStretch), drawIris);
+  // the hint pointer of the spa
+  catalog.squashed("Indication_Hand.png", 130, 170, squash::spa, [](cairo_t* cr) {
+    cairo_translate(cr, -65, -85);
+    drawPointingHand(cr);
+  });
+  catalog.squashed("round-indication.png", 130, 130, squash::spa, [](cairo_t* cr) {
+    cairo_translate(cr, -65, -65);
+    drawHintRing(cr, 130, palette::sunshine);
+  });
+  catalog.squashed("round-indication2.png", 96, 96, squash::spa, [](cairo_t* cr) {
+    cairo_translate(cr, -48, -48);
+    drawHintRing(cr, 96, palette::coralPink);
+  });
   catalog.image("Z.png", 64, 68, drawSleepingZ);
 }
 

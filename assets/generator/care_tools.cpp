@@ -153,64 +153,87 @@ void drawHandShower(cairo_t* cr, Point grip, Point head, double headRadius) {
   gloss(cr, head.x - r * 0.45, head.y - r * 0.5, r * 0.3, r * 0.14, 0.8);
 }
 
-namespace {
-
-// A soft, puffed-up panel of cloth filling the box: its edges bow out and its corners are round.
-void clothPath(cairo_t* cr, double x, double y, double w, double h) {
-  double r = std::fmin(w, h) * 0.3, bow = std::fmin(w, h) * 0.06;
-  cairo_new_sub_path(cr);
-  cairo_move_to(cr, x + r, y);
-  cairo_curve_to(cr, x + w * 0.4, y - bow, x + w * 0.6, y - bow, x + w - r, y);
-  cairo_curve_to(cr, x + w - r * 0.3, y, x + w, y + r * 0.3, x + w, y + r);
-  cairo_curve_to(cr, x + w + bow, y + h * 0.4, x + w + bow, y + h * 0.6, x + w, y + h - r);
-  cairo_curve_to(cr, x + w, y + h - r * 0.3, x + w - r * 0.3, y + h, x + w - r, y + h);
-  cairo_curve_to(cr, x + w * 0.6, y + h + bow, x + w * 0.4, y + h + bow, x + r, y + h);
-  cairo_curve_to(cr, x + r * 0.3, y + h, x, y + h - r * 0.3, x, y + h - r);
-  cairo_curve_to(cr, x - bow, y + h * 0.6, x - bow, y + h * 0.4, x, y + r);
-  cairo_curve_to(cr, x, y + r * 0.3, x + r * 0.3, y, x + r, y);
-  cairo_close_path(cr);
-}
-
-}  // namespace
-
 void drawFoldedTowel(cairo_t* cr, Point centre, double width, double height, Color color,
                      Color stripe, double turn) {
   double line = outlineFor(width);
   cairo_save(cr);
   cairo_translate(cr, centre.x, centre.y);
   cairo_rotate(cr, turn);
-  double x = -width / 2, y = -height / 2;
-  // the half folded under, its fringed end hanging below the fold
-  double fringeY = y + height * 0.9;
-  for (int i = 0; i < 9; ++i) {
-    double fx = x + width * (0.13 + i * 0.093);
-    roundedRectPath(cr, fx - width * 0.018, fringeY - 4, width * 0.036, height * 0.14, width * 0.018);
-    fillShaded(cr, color.mix(stripe, 0.3), line * 0.55);
+  double w = width / 2, h = height / 2;
+  // the towel folded in half over itself: its lower half, thick and soft, its fringed end
+  // hanging out below, and the folded half laid over it with its rounded fold at the top
+  auto lowerHalf = [&] {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, -w * 0.92, -h * 0.1);
+    cairo_curve_to(cr, -w * 1.02, h * 0.3, -w * 0.98, h * 0.62, -w * 0.86, h * 0.74);
+    for (int i = 0; i < 4; ++i) {
+      double x0 = -w * 0.86 + i * w * 0.43, x1 = x0 + w * 0.43;
+      cairo_curve_to(cr, x0 + w * 0.12, h * 0.84, x1 - w * 0.12, h * 0.66, x1, h * 0.74);
+    }
+    cairo_curve_to(cr, w * 0.98, h * 0.62, w * 1.02, h * 0.3, w * 0.92, -h * 0.1);
+    cairo_close_path(cr);
+  };
+  auto foldedHalf = [&] {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, -w, -h * 0.55);
+    cairo_curve_to(cr, -w, -h * 1.02, -w * 0.7, -h * 1.02, 0, -h * 1.0);
+    cairo_curve_to(cr, w * 0.7, -h * 1.02, w, -h * 1.02, w, -h * 0.55);
+    cairo_curve_to(cr, w * 1.04, -h * 0.1, w * 0.96, h * 0.2, w * 0.9, h * 0.34);
+    cairo_curve_to(cr, w * 0.4, h * 0.46, -w * 0.4, h * 0.22, -w * 0.9, h * 0.36);
+    cairo_curve_to(cr, -w * 0.98, h * 0.2, -w * 1.04, -h * 0.1, -w, -h * 0.55);
+    cairo_close_path(cr);
+  };
+  // the fringe
+  for (int i = 0; i < 10; ++i) {
+    double x = -w * 0.78 + i * w * 0.173;
+    double top = h * (0.7 + 0.06 * std::sin(i * 1.7));
+    cairo_move_to(cr, x, top);
+    cairo_line_to(cr, x + w * 0.02, top + h * 0.24);
   }
-  clothPath(cr, x + width * 0.05, y + height * 0.3, width * 0.9, height * 0.62);
-  fillShaded(cr, color.darker(0.1), line);
-  // the half on top, soft and thick, with its woven band across
-  clothPath(cr, x, y, width, height * 0.72);
+  strokeLine(cr, palette::ink, std::max(3.0, w * 0.07) + line * 2);
+  for (int i = 0; i < 10; ++i) {
+    double x = -w * 0.78 + i * w * 0.173;
+    double top = h * (0.7 + 0.06 * std::sin(i * 1.7));
+    cairo_move_to(cr, x, top);
+    cairo_line_to(cr, x + w * 0.02, top + h * 0.24);
+  }
+  strokeLine(cr, color.mix(stripe, 0.35), std::max(3.0, w * 0.07));
+  lowerHalf();
+  fillShaded(cr, color.darker(0.06), line);
+  withSaved(cr, [&] {
+    lowerHalf();
+    cairo_clip(cr);
+    cairo_rectangle(cr, -w * 1.2, h * 0.5, w * 2.4, h * 0.09);
+    fillFlat(cr, stripe.withAlpha(0.9));
+  });
+  // the shadow the folded half throws, then the folded half with its woven band and its loops
+  withSaved(cr, [&] {
+    cairo_translate(cr, 0, h * 0.1);
+    foldedHalf();
+    fillFlat(cr, palette::ink.withAlpha(0.16));
+  });
+  foldedHalf();
   fillShaded(cr, color, line);
   withSaved(cr, [&] {
-    clothPath(cr, x, y, width, height * 0.72);
+    foldedHalf();
     cairo_clip(cr);
-    for (double band : {0.46, 0.56}) {
-      cairo_rectangle(cr, x - 4, y + height * band, width + 8, height * 0.055);
-      fillFlat(cr, stripe.withAlpha(0.85));
+    for (double band : {-0.02, 0.12}) {
+      cairo_move_to(cr, -w * 1.1, h * band);
+      cairo_curve_to(cr, -w * 0.4, h * (band - 0.08), w * 0.4, h * (band + 0.06), w * 1.1,
+                     h * (band - 0.02));
     }
-    // the loops of the terry cloth
-    for (int row = 0; row < 3; ++row) {
-      for (int i = 0; i < 8; ++i) {
-        double lx = x + width * (0.1 + i * 0.115 + (row % 2) * 0.055);
-        double ly = y + height * (0.1 + row * 0.1);
+    strokeLine(cr, stripe.withAlpha(0.9), h * 0.07);
+    for (int row = 0; row < 4; ++row) {
+      for (int i = 0; i < 9; ++i) {
+        double lx = -w * 0.85 + i * w * 0.21 + (row % 2) * w * 0.1;
+        double ly = -h * 0.82 + row * h * 0.19;
         cairo_new_sub_path(cr);
-        cairo_arc(cr, lx, ly, width * 0.02, M_PI * 0.1, M_PI * 0.9);
+        cairo_arc(cr, lx, ly, w * 0.035, M_PI * 0.1, M_PI * 0.9);
       }
     }
-    strokeLine(cr, color.darker(0.14).withAlpha(0.55), std::fmax(1.0, line * 0.4));
+    strokeLine(cr, color.darker(0.16).withAlpha(0.5), std::fmax(1.0, line * 0.4));
   });
-  gloss(cr, x + width * 0.3, y + height * 0.1, width * 0.22, height * 0.05, 0.6);
+  gloss(cr, -w * 0.35, -h * 0.72, w * 0.3, h * 0.1, 0.6);
   cairo_restore(cr);
 }
 
@@ -226,7 +249,7 @@ void drawCucumberSlice(cairo_t* cr, Point centre, double rx, double ry) {
   ellipsePath(cr, centre.x, centre.y, rx * 0.34, ry * 0.34);
   fillFlat(cr, Color::hex(0xc9efb0));
   for (int i = 0; i < 6; ++i) {
-    double a = i * M_PI / 3 + M_PI / 6;
+    double a = i * M_PI / 3;
     withSaved(cr, [&] {
       cairo_translate(cr, centre.x + rx * 0.22 * std::cos(a), centre.y + ry * 0.22 * std::sin(a));
       cairo_rotate(cr, a);

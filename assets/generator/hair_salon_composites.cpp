@@ -208,7 +208,7 @@ bool writeFaces(const fs::path& assetFolder, const fs::path& file) {
 }
 
 // Tools at work over the hair: the shower with the patch it wets, the shampoo hand with its
-// foam, the towel, a colour puff; the colour page of the panel below.
+// foam, the towel, the scissor in the hand, a colour puff; the colour page of the panel below.
 bool writeToolsInUse(const fs::path& assetFolder, const fs::path& file) {
   CompositePicture picture(assetFolder);
   drawBackground(picture);
@@ -226,6 +226,10 @@ bool writeToolsInUse(const fs::path& assetFolder, const fs::path& file) {
   const Point drops[] = {{510, 600}, {530, 560}, {495, 520}, {545, 610}};
   for (Point d : drops) picture.draw(Sprite{"HV_sprywater.png", d.x, d.y});
   picture.draw(Sprite{"HV_Towel_On_Face.png", 250, 420});
+  Sprite scissor{"HV_Scissor_In_Hand.png", 540, 470};
+  scissor.anchorX = kInHandAnchor.x;
+  scissor.anchorY = kInHandAnchor.y;
+  picture.draw(scissor);
   Sprite puff{"HV_HairParticleImage.png", 470, 780};
   puff.tint = kBottles[3];
   picture.draw(puff);

@@ -65,6 +65,8 @@ struct SalonTool {
   double shadowShift;
 };
 inline constexpr double kSalonShadowY = 50;
+// A tool in the hand while it works has its working end at this anchor of its image.
+inline constexpr Point kInHandAnchor{0.25, 0.25};
 const std::vector<SalonTool>& salonTools();
 
 // The strand roots where the strands must appear on the screen (y up), front and back. The file

@@ -1,8 +1,8 @@
 // A window with a GL context on SDL2: OpenGL ES 2 where the system has it, otherwise a
 // desktop OpenGL context used only through the ES 2 subset. Its surface has 8 bits of red,
 // green, blue and alpha, a 24-bit depth and an 8-bit stencil buffer, or, on a system that
-// offers no such surface, the bits it has (logged). The renderer draws the frame into the
-// window's own framebuffer, onto the viewport the view gives it.
+// offers no such surface, the bits it has (logged). The renderer draws the frame into
+// the window's own framebuffer, onto the viewport the view gives it.
 #pragma once
 
 #include <memory>

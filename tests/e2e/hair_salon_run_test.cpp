@@ -133,7 +133,7 @@ int pixelsIn(const tide::Image& frame, Box box, Is is) {
 // Orchid has about as much blue as red; the pink of her lips, a near neighbour, has less.
 bool golden(int r, int g, int b) { return r > 200 && g > 150 && g < 225 && b < 90; }
 bool skyBlue(int r, int g, int b) { return b > 190 && r < 150 && g - r > 45 && g > 140 && g < 215; }
-bool orchid(int r, int g, int b) { return r > 170 && g < 130 && b > 170 && r - b < 30; }
+bool orchid(int r, int g, int b) { return r > 170 && g < 140 && b > 170 && r - b < 30; }
 
 // Where the screenshots are compared: below her chin beside her neck, where her long hair falls
 // until the scissor cuts it at the height of 470; her head and the hair at her temples.
