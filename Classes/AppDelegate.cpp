@@ -54,7 +54,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     useView(director);
     restoreLanguage();
     loadLanguageTable();
-    recordFrame(director.getFrameSize());
+    recordFrame(director.getGameFrameSize());
     writeAdvertisingDefaults();
     selectTallScreenLayout();
     demoClass::Small_Ad_Succesfully_Loaded(false);

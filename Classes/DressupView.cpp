@@ -106,7 +106,7 @@ bool DressupView::init() {
     addTools();
     addDoneAndShare();
 
-    squashForTallScreen(background, kTallLayerScaleY, kTallBackgroundScaleY);
+    if (isIphone5) squashForTallScreen(this, kTallLayerScaleY, background, kTallBackgroundScaleY);
     listenForTouchesAndKeys();
     return true;
 }

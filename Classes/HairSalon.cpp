@@ -174,6 +174,8 @@ bool HairSalon::init() {
     SetDefaultHait();
     Check_Shadow();
     characterLayer->setScaleY(kCharacterScaleY);
+    // The salon's own layer has no squash on 16:9; on another shape it keeps that picture too.
+    squashForTallScreen(this, 1.0f, background, 1.0f);
     listenForTouchesAndKeys();
     return true;
 }
@@ -237,6 +239,9 @@ void HairSalon::addEffects() {
     towelOnFace = addDesignSprite(this, "HV_Towel_On_Face.png", 0.0f, 0.0f, kTopZ);
     showerInUse = addDesignSprite(this, "SV_Panel_Shower_Use.png", 0.0f, 0.0f, kTopZ);
     showerInUse->setAnchorPoint({1.0f, 0.3f});
+    toolInHand = addDesignSprite(this, "HV_Comb_In_Hand.png", 0.0f, 0.0f, kTopZ);
+    toolInHandImage_ = "HV_Comb_In_Hand.png";
+    toolInHand->setAnchorPoint(kInHandAnchor);
     float s = undistortedScale();
     showerParticle = addParkedParticles(this, "ShowerI5.plist", s, s, kShowerParticleZ);
     dryerParticle = addParkedParticles(this, "drier.plist", PX(), PY(), kToolZ);
@@ -338,8 +343,8 @@ void HairSalon::playVoice(const char* file) {
 }
 
 void HairSalon::parkEffects() {
-    for (tide::Node* effect : std::initializer_list<tide::Node*>{shampooHand, towelOnFace, showerInUse, showerParticle,
-                                                                 dryerParticle, magicParticle}) {
+    for (tide::Node* effect : std::initializer_list<tide::Node*>{shampooHand, towelOnFace, showerInUse, toolInHand,
+                                                                 showerParticle, dryerParticle, magicParticle}) {
         effect->setPosition(kOffScreen);
     }
 }

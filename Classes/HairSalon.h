@@ -199,6 +199,8 @@ public:
     tide::Sprite* shampooHand = nullptr;
     tide::Sprite* towelOnFace = nullptr;
     tide::Sprite* showerInUse = nullptr;
+    // The other tools in the hand while they work, each in its own image.
+    tide::Sprite* toolInHand = nullptr;
     tide::ParticleSystemQuad* showerParticle = nullptr;
     tide::ParticleSystemQuad* dryerParticle = nullptr;
     tide::ParticleSystemQuad* magicParticle = nullptr;
@@ -250,6 +252,7 @@ private:
     struct ToolRole;
     static const std::array<ToolRole, 13>& toolRoles();
     void applyTool(std::size_t role, tide::Vec2 p);
+    void holdTool(const char* image, tide::Vec2 p);
     void speakOnFirstUse(std::size_t role);
     void startLoopSound(const char* file);
     void keepShampooRubInBand(tide::Vec2 p);
@@ -266,6 +269,8 @@ private:
     void activate(tide::Node* icon);
     void turnPage(tide::Sprite* pressed, int step);
     void arriveOnPage();
+    // The icons of the page, or its bottles, on the shelf.
+    void showPageTools();
     void showBottles(bool shown);
     void switchToolOn(int tool);
     void chooseBottleColor(int bottle);
@@ -283,11 +288,14 @@ private:
     void addBubble(tide::Vec2 p);
     void addDrop(tide::Sprite* strand, bool drips);
     void restyle(tide::Vec2 p, int style);
+    // The colour of the chosen bottle.
+    tide::Color3B dyeColour() const;
 
     // By style, entry 0 empty; held here so that strands keep their images when the texture
     // cache is emptied (the settings panel's share does).
     std::array<tide::RefPtr<tide::SpriteFrame>, 4> strandFrames_{};
     std::array<tide::RefPtr<tide::SpriteFrame>, 4> flutterFrames_{};
     tide::RefPtr<tide::SpriteFrame> puffFrame_;  // the colour tool's puff
+    const char* toolInHandImage_ = nullptr;
     tide::SoundId voiceId_ = 0;
 };

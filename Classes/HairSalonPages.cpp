@@ -80,9 +80,13 @@ void HairSalon::turnPage(tide::Sprite* pressed, int step) {
     Check_Shadow();
 }
 
-void HairSalon::arriveOnPage() {
+void HairSalon::showPageTools() {
     for (int i = 1; i <= kToolCount; ++i) ToolIcon[i]->setVisible(toolPlace(i).page == currentPage);
     showBottles(currentPage == kLastPage);
+}
+
+void HairSalon::arriveOnPage() {
+    showPageTools();
     if (currentPage == kLastPage) {
         isColorOn = true;
         activate(ColorBottlePart2[1]);

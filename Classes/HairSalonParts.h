@@ -64,6 +64,9 @@ const ToolPlace& toolPlace(int tool);
 inline constexpr tide::Vec2 kShowerAnchor{0.7f, 0.85f};
 // An active tool wobbles about a point low on it.
 inline constexpr tide::Vec2 kActiveAnchor{0.5f, 0.3f};
+// A tool that works where the finger is shows in the hand while it works: its working end (the
+// comb's teeth, the dryer's nozzle, the blades' meeting ...) is at this point of its image.
+inline constexpr tide::Vec2 kInHandAnchor{0.25f, 0.25f};
 
 // An icon, bottle or button can be pressed, and shows its shadow, while it is shown and still.
 inline bool atRest(const tide::Node* node) { return node->isVisible() && node->getNumberOfRunningActions() == 0; }

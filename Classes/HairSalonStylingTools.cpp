@@ -42,8 +42,12 @@ void HairSalon::restyle(tide::Vec2 p, int style) {
     }
 }
 
+tide::Color3B HairSalon::dyeColour() const {
+    return {colorChannel(selectedColor[0]), colorChannel(selectedColor[1]), colorChannel(selectedColor[2])};
+}
+
 void HairSalon::ColorMethod(tide::Vec2 p) {
-    tide::Color3B dye{colorChannel(selectedColor[0]), colorChannel(selectedColor[1]), colorChannel(selectedColor[2])};
+    tide::Color3B dye = dyeColour();
     float s = undistortedScale();
     for (const HairLayer& layer : {frontLayer(), backLayer()}) {
         for (tide::Sprite* strand : layer.strands) {

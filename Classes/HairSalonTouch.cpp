@@ -30,7 +30,8 @@ bool pressed(const tide::Node* button, tide::Vec2 p) { return atRest(button) && 
 }  // namespace
 
 // A tool as the finger applies it: its switch, what it does before its step and the step, its
-// first-use voice line (with or without the 10-s hush that follows) and its looping sound.
+// first-use voice line (with or without the 10-s hush that follows), its looping sound and the
+// image of it in the hand (the shampoo, the towel and the shower have sprites of their own).
 struct HairSalon::ToolRole {
     bool HairSalon::*isOn;
     void (HairSalon::*prepare)(tide::Vec2);
@@ -38,33 +39,38 @@ struct HairSalon::ToolRole {
     const char* voice;
     bool hushAfterVoice;
     const char* loopSound;
+    const char* inHand;
 };
 
 // In the order the switches are tested.
 const std::array<HairSalon::ToolRole, 13>& HairSalon::toolRoles() {
     static const std::array<ToolRole, 13> roles{{
         {&HairSalon::isShampooOn, &HairSalon::prepareShampoo, &HairSalon::Shampoo_Method, "NICE SHAMPOO.mp3", true,
-         "HV_shampoo rub.mp3"},
-        {&HairSalon::isTowelOn, nullptr, &HairSalon::Towel_Method, "WIPE IT PROPERLY .mp3", true, "HV_towel.mp3"},
+         "HV_shampoo rub.mp3", nullptr},
+        {&HairSalon::isTowelOn, nullptr, &HairSalon::Towel_Method, "WIPE IT PROPERLY .mp3", true, "HV_towel.mp3",
+         nullptr},
         {&HairSalon::isShowerOn, &HairSalon::prepareShower, &HairSalon::Shower_Method, "COOL SHOWER .mp3", true,
-         "HV_shower.mp3"},
-        {&HairSalon::isCombOn, nullptr, &HairSalon::CombMethod, "COMB IT PROPERLY .mp3", true, "HV_comb.mp3"},
+         "HV_shower.mp3", nullptr},
+        {&HairSalon::isCombOn, nullptr, &HairSalon::CombMethod, "COMB IT PROPERLY .mp3", true, "HV_comb.mp3",
+         "HV_Comb_In_Hand.png"},
         {&HairSalon::isDryerOn, &HairSalon::prepareDryer, &HairSalon::BlowerMethod, "WOW HAIR DRYER .mp3", true,
-         "HV_blower.mp3"},
+         "HV_blower.mp3", "HV_Dryer_In_Hand.png"},
         {&HairSalon::isScissorOn, nullptr, &HairSalon::SccisorMethod, "THIS HAIR CUT LOOKS SO BEAUTIFUL .mp3", true,
-         "HV_scissor cut.mp3"},
+         "HV_scissor cut.mp3", "HV_Scissor_In_Hand.png"},
         {&HairSalon::isTrimmerOn, nullptr, &HairSalon::TrimmerMethod, "TRIM IT CAREFULLY .mp3", true,
-         "HV_hair trimmer.mp3"},
+         "HV_hair trimmer.mp3", "HV_Trimmer_In_Hand.png"},
         {&HairSalon::isHairOilOn, nullptr, &HairSalon::HairOilMethod, "WOW MY HAIR LOOKS SO BEAUTIFUL .mp3", true,
-         "HV_hair restoration.mp3"},
+         "HV_hair restoration.mp3", "HV_Hairoil_In_Hand.png"},
         {&HairSalon::isStraightenerOn, nullptr, &HairSalon::StraightMethod, "STRAIGHT HAIR LOOKS SO COOL .mp3", true,
-         "HV_hair straightener.mp3"},
+         "HV_hair straightener.mp3", "HV_Straightner_In_Hand.png"},
         {&HairSalon::isCurlerOn, nullptr, &HairSalon::CurlMethod, "I LOVE CURLS .mp3", true,
-         "HV_hair design machine sound.mp3"},
+         "HV_hair design machine sound.mp3", "HV_Curlytool_In_Hand.png"},
         {&HairSalon::isSoftCurlerOn, nullptr, &HairSalon::SoftCurlMethod, nullptr, false,
-         "HV_hair design machine sound.mp3"},
-        {&HairSalon::isColorOn, nullptr, &HairSalon::ColorMethod, "NICE COLOR .mp3", false, "HV_spray.mp3"},
-        {&HairSalon::isRazorOn, nullptr, &HairSalon::RazorMethod, "USE IT CAREFULLY .mp3", false, "HV_razer.mp3"},
+         "HV_hair design machine sound.mp3", "HV_SoftCurly_In_Hand.png"},
+        {&HairSalon::isColorOn, nullptr, &HairSalon::ColorMethod, "NICE COLOR .mp3", false, "HV_spray.mp3",
+         "HV_Color_Bottle_In_Hand.png"},
+        {&HairSalon::isRazorOn, nullptr, &HairSalon::RazorMethod, "USE IT CAREFULLY .mp3", false, "HV_razer.mp3",
+         "HV_Razor_In_Hand.png"},
     }};
     return roles;
 }
@@ -101,6 +107,7 @@ void HairSalon::applyTool(std::size_t role, tide::Vec2 p) {
     settingHS->HideSettingPanel();
     if (tool.prepare) (this->*tool.prepare)(p);
     (this->*tool.step)(p);
+    if (tool.inHand) holdTool(tool.inHand, p);
     toolInUse = true;
     speakOnFirstUse(role);
     if (tool.isOn == &HairSalon::isShampooOn) {
@@ -147,6 +154,26 @@ void HairSalon::keepShampooRubInBand(tide::Vec2 p) {
     }
 }
 
+// The tool at work follows the finger, dyed with the colour for the colour bottle, and its
+// icon or bottle leaves the shelf meanwhile: the active one is the one that wobbles.
+void HairSalon::holdTool(const char* image, tide::Vec2 p) {
+    if (toolInHandImage_ != image) {
+        toolInHand->setTexture(image);
+        toolInHandImage_ = image;
+    }
+    toolInHand->setColor(isColorOn ? dyeColour() : tide::Color3B::WHITE);
+    toolInHand->setPosition(p);
+    auto putDown = [](tide::Sprite* icon) {
+        if (icon->isVisible() && icon->getNumberOfRunningActions() > 0) icon->setVisible(false);
+    };
+    for (int i = 1; i <= kToolCount; ++i) putDown(ToolIcon[i]);
+    for (int i = 1; i <= kBottleCount; ++i) {
+        if (!ColorBottlePart2[i]->isVisible() || ColorBottlePart2[i]->getNumberOfRunningActions() == 0) continue;
+        ColorBottlePart2[i]->setVisible(false);
+        ColorBottlePart1[i]->setVisible(false);
+    }
+}
+
 void HairSalon::prepareShampoo(tide::Vec2) {
     closeEyes();
     schedule([this](float) { closeEyes(); }, kEyesShutKey);
@@ -171,10 +198,8 @@ void HairSalon::onTouchEnded(tide::Vec2 p) {
     settingHS->ShowSettingPanel();
     loopSoundReady = false;
     if (isMultiLanguagePopupOpen) return;
-    if (currentPage == kFirstPage) {
-        ToolIcon[kShower]->setVisible(true);
-        openEyes();
-    }
+    showPageTools();
+    if (currentPage == kFirstPage) openEyes();
     stopAllStrandActions();
     if (!pressButtonAt(p)) putToolsAway();
 }

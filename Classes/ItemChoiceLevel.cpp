@@ -91,12 +91,6 @@ SettingPanel* ItemChoiceLevel::addSettingPanel(int z, float tallY) {
     return panel;
 }
 
-void ItemChoiceLevel::squashForTallScreen(tide::Sprite* background, float layerScaleY, float backgroundScaleY) {
-    if (!isIphone5) return;
-    setScaleY(getScaleY() * layerScaleY);
-    background->setScaleY(background->getScaleY() * backgroundScaleY);
-}
-
 void ItemChoiceLevel::addBubbles() {
     tide::ParticleSystemQuad* bubbles = AddParticle(this, "BubbleInTheDipSee.plist", designPoint(384, 0), false, false, 0);
     bubbles->setScale(PX(), PY());

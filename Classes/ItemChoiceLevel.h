@@ -103,9 +103,6 @@ protected:
     // The settings panel at `z`; on a tall screen squashed, placed at height `tallY` and moved
     // a little to the right, as every level but the hair salon places it.
     SettingPanel* addSettingPanel(int z, float tallY);
-    // On a tall screen the whole level is squashed by `layerScaleY` and its background
-    // stretched back by `backgroundScaleY`, so it still covers the screen.
-    void squashForTallScreen(tide::Sprite* background, float layerScaleY, float backgroundScaleY);
     // The bubbles rising from the bottom of the screen, over the background.
     void addBubbles();
     // The part of `category` made on `parent`, showing the item its global holds.

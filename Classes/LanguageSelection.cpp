@@ -57,10 +57,14 @@ bool LanguageSelection::init() {
 
     tide::Size window = tide::Director::getInstance()->getWinSize();
     popupBackground = addButton("Complete_PopupBg.png", kBackgroundTag, window.width / 2.0f, window.height / 2.0f);
-    popupBackground->setScale(popupScaleX, popupScaleY);
+    // The popup is shown inside a menu's squashed layer; its shade covers the whole screen.
+    tide::Vec2 squeeze = tallScreenSqueeze();
+    popupBackground->setScale(popupScaleX / squeeze.x, popupScaleY / squeeze.y);
     tide::Sprite* popupBox = tide::Sprite::create("PopUp_Box.png");
+    // The box stands in the shade as it would with no squeeze.
     tide::Size backgroundSize = popupBackground->getContentSize();
-    popupBox->setPosition(backgroundSize.width / 2.0f, backgroundSize.height / 2.0f + lift);
+    popupBox->setPosition(backgroundSize.width / 2.0f, backgroundSize.height / 2.0f + lift * squeeze.y);
+    popupBox->setScale(squeeze.x, squeeze.y);
     popupBackground->addChild(popupBox);
 
     float buttonScale = (popupScaleX + popupScaleY) / 2.0f;

@@ -68,7 +68,7 @@ bool MakeupView::init() {
     whiThumbVisible(true);
     bottomPanelCreted();
 
-    squashForTallScreen(background, kTallLayerScaleY, kTallBackgroundScaleY);
+    if (isIphone5) squashForTallScreen(this, kTallLayerScaleY, background, kTallBackgroundScaleY);
     listenForTouchesAndKeys();
     return true;
 }

@@ -9,8 +9,7 @@
 #include "scene/sprite.h"
 
 void MenuScreen::finishMenu() {
-    setScaleY(kTallScreenLayerScaleY);
-    background->setScaleY(kTallScreenBackgroundScaleY);
+    squashForTallScreen(this, kTallScreenLayerScaleY, background, kTallScreenBackgroundScaleY);
     listenForInput(this, {.began = [this](tide::Vec2 point) { return touchBegan(point); },
                           .moved = [this](tide::Vec2 point) { touchPoint = point; },
                           .ended = [this](tide::Vec2 point) { touchEnded(point); },

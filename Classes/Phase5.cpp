@@ -102,10 +102,7 @@ bool Phase5::init() {
     addOverlays();
     scheduleBlinking();
     schedule([this](float) { viewDone(); }, "viewDone");
-    if (isIphone5) {
-        setScaleY(kTallLayerScaleY);
-        background->setScaleY(kTallBackgroundScaleY);
-    }
+    if (isIphone5) squashForTallScreen(this, kTallLayerScaleY, background, kTallBackgroundScaleY);
     listenForInput(this, {.began = [this](Vec2 point) { return ccTouchesBegan(point); },
                           .moved = [this](Vec2 point) { ccTouchesMoved(point); },
                           .ended = [this](Vec2 point) { ccTouchesEnded(point); },

@@ -1,11 +1,17 @@
 #include "ScreenMetrics.h"
 
+#include <algorithm>
+
 #include "scene/director.h"
+#include "scene/node.h"
 
 namespace {
 
 constexpr float kDesignShortSide = 768.0f;
 constexpr float kDesignLongSide = 1024.0f;
+// The shape the tall-screen factors were made for: 9 wide, 16 high.
+constexpr float kTallScreenWidth = 9.0f;
+constexpr float kTallScreenHeight = 16.0f;
 
 tide::Size windowSize() { return tide::Director::getInstance()->getWinSize(); }
 
@@ -24,3 +30,16 @@ float PY() {
 tide::Vec2 designPoint(float x, float y) { return {x * PX(), y * PY()}; }
 
 float undistortedScale() { return (PX() + PY()) / 2.0f; }
+
+tide::Vec2 tallScreenSqueeze() {
+    tide::Size frame = tide::Director::getInstance()->getGameFrameSize();
+    if (!(frame.width > 0.0f && frame.height > 0.0f)) return {1.0f, 1.0f};  // no screen yet
+    float correction = (kTallScreenHeight * frame.width) / (kTallScreenWidth * frame.height);
+    return {std::min(1.0f / correction, 1.0f), std::min(correction, 1.0f)};
+}
+
+void squashForTallScreen(tide::Node* layer, float factor, tide::Node* background, float backgroundScaleY) {
+    tide::Vec2 squeeze = tallScreenSqueeze();
+    layer->setScale(layer->getScaleX() * squeeze.x, layer->getScaleY() * factor * squeeze.y);
+    background->setScale(background->getScaleX() / squeeze.x, background->getScaleY() * backgroundScaleY / squeeze.y);
+}

@@ -14,6 +14,10 @@
 
 #include "base/math.h"
 
+namespace tide {
+class Node;
+}
+
 float PX();
 float PY();
 
@@ -23,8 +27,30 @@ tide::Vec2 designPoint(float x, float y);
 // The scale of a sprite that must keep its proportions: (PX + PY) / 2.
 float undistortedScale();
 
-// The tall-screen layout of the main menu and level selection, which start-up always
-// selects: the whole screen layer is squashed vertically about its centre and its
-// full-screen background stretched back so it still covers the screen (0.7 × 1.45 = 1.015).
+// The tall-screen layout, which start-up always selects: every screen squashes its layer
+// vertically by a factor of its own (0.7 for the menus, 0.8 for the spa and the studio, 0.85
+// for the wardrobe; the hair salon squashes only its character) and stretches its full-screen
+// background back over it. The factors were made for a 16:9 portrait screen, where exact fit
+// stretches the design space vertically by 4/3 and the factor undoes most of that.
+//
+// On a screen of another shape the same picture is kept, drawn at the size that fits the
+// screen: exact fit stretches the design space there by (H / 1024) / (W / 768) rather than 4/3,
+// and the layer is squashed or narrowed (about its centre) by 16:9's stretch over this
+// screen's, (16 / 9)·W / H for a frame of W x H pixels. On a taller screen (1080 x 2400: 0.8)
+// that squashes it further; on a wider one (768 x 1024: 4/3) it keeps its factor and is
+// narrowed by the inverse (0.75) instead, so that nothing of the layout leaves the screen.
+// Full-screen backgrounds are stretched back over the layer by as much, so they still cover
+// the screen. On 1080 x 1920 nothing changes.
+//
+// The narrowing (x) and squashing (y) this screen's shape adds to every tall-screen layer.
+tide::Vec2 tallScreenSqueeze();
+
+// The tall-screen layout of a screen: `layer` squashed by `factor`, its 16:9 vertical scale,
+// and the squeeze of this screen's shape; its full-screen `background` (a child of it, already
+// scaled to the design space) given `backgroundScaleY` times the design space's vertical scale,
+// as on 16:9 (0.7 × 1.45 = 1.015 on the menus), and stretched back over the squeeze.
+void squashForTallScreen(tide::Node* layer, float factor, tide::Node* background, float backgroundScaleY);
+
+// The main menu's and level selection's.
 inline constexpr float kTallScreenLayerScaleY = 0.7f;
 inline constexpr float kTallScreenBackgroundScaleY = 1.45f;

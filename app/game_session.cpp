@@ -169,7 +169,16 @@ void GameSession::resizeFrame(tide::Size pixels) {
 }
 
 void GameSession::touchInFrame(TouchStep step, tide::Vec2 pixel) {
-    touch(step, tide::Director::getInstance()->convertToDesign(pixel));
+    tide::Director& director = *tide::Director::getInstance();
+    tide::Vec2 at = director.convertToDesign(pixel);
+    // A finger that comes down on the bars around the game is not on the game's screen, nor
+    // is anything it does until it lifts; one that began on the game may slide onto them.
+    if (step == TouchStep::Down) {
+        tide::Size win = director.getWinSize();
+        touchOffGame_ = at.x < 0.0f || at.y < 0.0f || at.x > win.width || at.y > win.height;
+    }
+    if (!touchOffGame_) touch(step, at);
+    if (step == TouchStep::Up) touchOffGame_ = false;
 }
 
 void GameSession::touch(TouchStep step, tide::Vec2 at) {

@@ -90,7 +90,8 @@ public:
 
     // The window changed size; `pixels` is its new drawable size.
     void resizeFrame(tide::Size pixels);
-    // A touch from the window, in frame pixels (origin top left).
+    // A touch from the window, in frame pixels (origin top left); one that begins on the bars
+    // around the game's viewport is left out.
     void touchInFrame(TouchStep step, tide::Vec2 pixel);
     Lifecycle& lifecycle() { return *lifecycle_; }
 
@@ -126,6 +127,7 @@ private:
     double lastFrameAt_ = 0.0;
     long long framesPlayed_ = 0;
     bool touching_ = false;
+    bool touchOffGame_ = false;  // the window's touch began outside the game
     bool quitting_ = false;
     bool closed_ = false;
     int failures_ = 0;

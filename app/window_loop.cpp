@@ -23,15 +23,20 @@ struct WindowSize {
     int height;
 };
 
-// The largest 3:4 window that fills most of the screen's usable area.
+// A phone of today, 9 wide and 19.5 high, as the window's default shape.
+constexpr int kPhoneWidth = 18;
+constexpr int kPhoneHeight = 39;
+
+// The largest phone-shaped window that fills most of the screen's usable area. The game keeps
+// this shape when the window is resized to another (see View).
 WindowSize portraitWindowFor(const SDL_Rect& usable) {
     int height = usable.h * 9 / 10;
-    int width = height * 3 / 4;
+    int width = height * kPhoneWidth / kPhoneHeight;
     if (width > usable.w * 9 / 10) {
         width = usable.w * 9 / 10;
-        height = width * 4 / 3;
+        height = width * kPhoneHeight / kPhoneWidth;
     }
-    return {std::max(width, 240), std::max(height, 320)};
+    return {std::max(width, kPhoneWidth * 10), std::max(height, kPhoneHeight * 10)};
 }
 
 WindowSize initialWindowSize(const PlayerOptions& options) {

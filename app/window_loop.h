@@ -1,5 +1,7 @@
-// The run in a window: a resizable window of the 3:4 portrait shape, sized to fit the screen
-// (or --frame points), showing the whole design space stretched to whatever size it has.
+// The run in a window: a resizable window of a phone's shape (9:19.5), sized to fit the screen
+// (or --frame points). The game keeps the shape the window had when it opened (a 9:16
+// portrait in a landscape one) and is shown as large as the window allows, with bars where
+// the window is wider or taller than it.
 // The mouse and a touch screen are the one finger, Escape and Backspace the back key (on the
 // main menu it leaves the game, which closes the window); F11 goes full screen and back; P or
 // Pause pauses the game until pressed again. A window minimised or left for another sends the

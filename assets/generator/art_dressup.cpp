@@ -17,9 +17,13 @@ namespace assets {
 
 namespace {
 
-// Her full-length figure: the eyes land on (411, 860) and the raised hand on (394, 677) of the
-// layer.
-constexpr Head kFigureHead{411, 209.8, 53.5};
+// Her full-length figure: the eyes land on (411, 860) and the raised hand, 2.88 head units
+// below them, on (394, 677) of the layer.
+constexpr Point kFigureEyes = onScreen(411, 860, squash::dressup);
+constexpr Point kFigureHand = onScreen(394, 677, squash::dressup);
+constexpr double kFigureHeadSize = (kFigureHand.y - kFigureEyes.y) / (3.0 - kEye.y);
+constexpr Head kFigureHead{kFigureEyes.x, kFigureEyes.y - kEye.y * kFigureHeadSize,
+                           kFigureHeadSize};
 
 Placement inWardrobe(double x, double y) { return inLayer(x, y, squash::dressup); }
 
@@ -50,32 +54,32 @@ void drawHandFront(cairo_t* cr, const Head& head, int n) {
 
 // The wardrobe: what the child chooses here. The hand item is two parts of one category.
 const Part kWardrobe[] = {
-    {"Thumb_Hair_%d.png", "Use_Hair_%d.png", "defualt_hair.png", {384, 814}, 300, 380,
+    {"Thumb_Hair_%d.png", "Use_Hair_%d.png", "defualt_hair.png", {384, 814}, 420, 400,
      drawFigureHair, [](WardrobeChoice&, MakeupChoice& m, int n) { m.hair = n; }, {0, 0.55, 30}},
-    {"Thumb_Necklace_%d.png", "Use_Necklaces_%d.png", nullptr, {422, 781}, 100, 100, drawNecklace,
+    {"Thumb_Necklace_%d.png", "Use_Necklaces_%d.png", nullptr, {422, 781}, 150, 110, drawNecklace,
      [](WardrobeChoice& w, MakeupChoice&, int n) { w.necklace = n; }, {0, 1.62, 120}},
-    {"Thumb_Top_%d.png", "Use_Top_%d.png", "default_Top.png", {413, 700}, 140, 160, drawTopItem,
+    {"Thumb_Top_%d.png", "Use_Top_%d.png", "default_Top.png", {413, 700}, 200, 170, drawTopItem,
      [](WardrobeChoice& w, MakeupChoice&, int n) { w.top = n; }, {0, 2.1, 72}},
-    {"Thumb_Tail_%d.png", "Use_Tail_%d.png", "default_Tail.png", {361, 367}, 280, 720,
+    {"Thumb_Tail_%d.png", "Use_Tail_%d.png", "default_Tail.png", {361, 367}, 380, 730,
      drawTailItem, [](WardrobeChoice& w, MakeupChoice&, int n) { w.tail = n; }, {-0.7, 8.2, 11.5}},
-    {"Thumb_Hand_%d.png", "Use_HandBack_%d.png", "defaullt_Use_HandBack.png", {403, 683}, 160,
-     200, drawHandBack, [](WardrobeChoice& w, MakeupChoice&, int n) { w.hand = n; },
+    {"Thumb_Hand_%d.png", "Use_HandBack_%d.png", "defaullt_Use_HandBack.png", {403, 683}, 220,
+     210, drawHandBack, [](WardrobeChoice& w, MakeupChoice&, int n) { w.hand = n; },
      {-0.6, 2.45, 80}},
-    {nullptr, "Use_HandFront_%d.png", "default_Use_HandFront.png", {403, 683}, 160, 200,
+    {nullptr, "Use_HandFront_%d.png", "default_Use_HandFront.png", {403, 683}, 220, 210,
      drawHandFront},
-    {"Thumb_Crown_%d.png", "Use_Crown_%d.png", nullptr, {408, 945}, 130, 120, drawCrown,
+    {"Thumb_Crown_%d.png", "Use_Crown_%d.png", nullptr, {408, 945}, 180, 130, drawCrown,
      [](WardrobeChoice& w, MakeupChoice&, int n) { w.crown = n; }, {0, -1.1, 50}},
 };
 
 // The makeup from the studio, drawn small on her face; read only here.
 const Part kMakeup[] = {
-    {nullptr, "Use_Eye_%d.png", "Eye_defualt.png", {411, 860}, 90, 50, drawEyeColourItem},
-    {nullptr, "Use_Lips_%d.png", "defualt_Lips.png", {411, 826}, 60, 40, drawLipsItem},
-    {nullptr, "Use_Eyelash_%d.png", "Eyelash_defualt.png", {410, 864}, 120, 64, drawLashItem},
-    {nullptr, "Use_Earing_%d.png", nullptr, {411, 823}, 150, 70, drawEarringItem},
-    {nullptr, "Use_Eyeshadow_%d.png", nullptr, {410, 867}, 110, 44, drawEyeshadowItem},
-    {nullptr, "Use_Blush_%d.png", nullptr, {409, 840}, 120, 40, drawBlushItem},
-    {nullptr, "Use_FaceSticker_%d.png", nullptr, {410, 844}, 110, 40, drawStickerItem},
+    {nullptr, "Use_Eye_%d.png", "Eye_defualt.png", {411, 860}, 126, 56, drawEyeColourItem},
+    {nullptr, "Use_Lips_%d.png", "defualt_Lips.png", {411, 826}, 84, 48, drawLipsItem},
+    {nullptr, "Use_Eyelash_%d.png", "Eyelash_defualt.png", {410, 864}, 168, 72, drawLashItem},
+    {nullptr, "Use_Earing_%d.png", nullptr, {411, 823}, 210, 80, drawEarringItem},
+    {nullptr, "Use_Eyeshadow_%d.png", nullptr, {410, 867}, 154, 52, drawEyeshadowItem},
+    {nullptr, "Use_Blush_%d.png", nullptr, {409, 840}, 168, 48, drawBlushItem},
+    {nullptr, "Use_FaceSticker_%d.png", nullptr, {410, 844}, 154, 48, drawStickerItem},
 };
 
 void addPart(Catalog& catalog, const Part& p) {
@@ -90,9 +94,9 @@ void addPart(Catalog& catalog, const Part& p) {
     WardrobeChoice wardrobe;
     MakeupChoice makeup;
     p.choose(wardrobe, makeup, n);
-    catalog.squashed(numbered(p.thumb, n), 140, 144, squash::dressup,
+    catalog.squashed(numbered(p.thumb, n), 140, 196, squash::dressup,
                      [wardrobe, makeup, focus = p.focus](cairo_t* cr) {
-                       drawItemCard(cr, 128, 136, palette::white, focus, [&](const Head& head) {
+                       drawItemCard(cr, 128, 184, palette::white, focus, [&](const Head& head) {
                          drawDressedFigure(cr, head, wardrobe, makeup);
                        });
                      });
@@ -140,9 +144,9 @@ void addFigureAndPanels(Catalog& catalog) {
       drawWardrobeScene(cr, i);
     });
   }
-  catalog.cut("eye_back.png", 90, 50, inWardrobe(411, 861),
+  catalog.cut("eye_back.png", 126, 56, inWardrobe(411, 861),
               [](cairo_t* cr, Point) { drawEyeWhites(cr, kFigureHead); });
-  catalog.cut("character.png", 440, 1000, inWardrobe(385, 513), [&look](cairo_t* cr, Point) {
+  catalog.cut("character.png", 600, 1000, inWardrobe(385, 513), [&look](cairo_t* cr, Point) {
     drawTorso(cr, kFigureHead, look);
     drawArms(cr, kFigureHead, look);
     drawFace(cr, kFigureHead, look, true);
@@ -150,9 +154,9 @@ void addFigureAndPanels(Catalog& catalog) {
     drawBrows(cr, kFigureHead, look.brows, Expression::Happy);
     clearEyeOpenings(cr, kFigureHead);
   });
-  catalog.cut("character_hand Back.png", 60, 60, inWardrobe(394, 677),
+  catalog.cut("character_hand Back.png", 100, 90, inWardrobe(394, 677),
               [&look](cairo_t* cr, Point) { drawHand(cr, kFigureHead, look, false); });
-  catalog.cut("character_hand Front.png", 60, 60, inWardrobe(394, 677),
+  catalog.cut("character_hand Front.png", 100, 90, inWardrobe(394, 677),
               [&look](cairo_t* cr, Point) { drawHand(cr, kFigureHead, look, true); });
   catalog.cut("Right_panel.png", 180, 840, inWardrobe(685, 564), [](cairo_t* cr, Point at) {
     drawItemPanel(cr, at.x + 12, at.y, 140, 704);

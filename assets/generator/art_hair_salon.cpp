@@ -24,6 +24,16 @@ const Head& head = kSalonHead;
 
 using ShelfDraw = std::function<void(cairo_t*, Point base)>;
 
+// An image of the salon's own layer, `width` x `height` pixels, which the phone stretches by 4/3:
+// `draw` draws it as it shows on the screen, centred on (0, 0), in screen pixels.
+void inSalonLayer(Catalog& catalog, const char* name, int width, int height,
+                  std::function<void(cairo_t*)> draw) {
+  catalog.shown(name, width, height, 1, std::move(draw));
+}
+
+// A point `y` pixels down an image of the salon's layer from its centre, on the screen.
+double shownDown(double y) { return y * kPhoneStretch; }
+
 Placement inCharacterLayer(const SalonPart& part) {
   return inLayer(part.layer.x, part.layer.y, squash::hairCharacter);
 }
@@ -34,24 +44,14 @@ void crownPath(cairo_t* cr) {
 }
 
 // Her face with its eye openings clear (the eyes lie under the body in the character layer)
-// and a bare crown rising above it, where the strands are rooted.
+// and above it the crown where the strands are rooted, a cap the colour of her hair's depths
+// with no outline, so that it reads as hair wherever the locks leave a gap.
 void drawSalonHead(cairo_t* cr, const MermaidLook& look) {
-  auto aboveForehead = [cr](double fromY) {
-    cairo_rectangle(cr, 0, 0, kScreenWidth, head.cy + fromY * head.u);
-    cairo_clip(cr);
-  };
-  // the crown's outline first: the skin laid over it below keeps only its outer half
-  withSaved(cr, [&] {
-    aboveForehead(-0.45);
-    crownPath(cr);
-    strokeLine(cr, palette::ink, inkWidth(head) * 2);
-  });
   drawFace(cr, head, look, true);
-  // the crown's skin, shaded with the face and faded into the forehead
+  // the cap, shaded and faded into the forehead below the fringe's roots
   cairo_push_group(cr);
   crownPath(cr);
-  facePath(cr, head);
-  fillShaded(cr, look.skin, 0);
+  fillShaded(cr, look.hair.mix(look.hairShade, 0.7), 0);
   cairo_pattern_t* skin = cairo_pop_group(cr);
   cairo_pattern_t* fade = cairo_pattern_create_linear(0, head.cy - 0.75 * head.u, 0,
                                                       head.cy - 0.48 * head.u);
@@ -137,16 +137,19 @@ void addStrands(Catalog& catalog) {
     for (int frame = 1; frame <= 2; ++frame) {
       StrandStyle s = style;
       catalog.image(std::string(prefix) + std::to_string(frame) + ".png", kStrandWidth,
-                    kStrandHeight, [s, frame](cairo_t* cr) { drawStrand(cr, s, frame); });
+                    kStrandHeight, [s, frame](cairo_t* cr) {
+                      cairo_scale(cr, 1, kStrandHeight / kStrandLength);
+                      drawStrand(cr, s, frame);
+                    });
     }
   }
   // the puff of colour where the colouring tool touches a strand, tinted with the new colour
-  catalog.image("HV_HairParticleImage.png", 48, 48, [](cairo_t* cr) {
-    glow(cr, 24, 24, 22, palette::white.withAlpha(0.8));
+  inSalonLayer(catalog, "HV_HairParticleImage.png", 48, 48, [](cairo_t* cr) {
+    glow(cr, 0, 0, 22, palette::white.withAlpha(0.8));
     Rng rng{std::string_view("colour puff")};
     for (int i = 0; i < 9; ++i) {
       double a = rng.range(0, 2 * M_PI), d = rng.range(6, 16);
-      cairo_arc(cr, 24 + d * std::cos(a), 24 + d * std::sin(a), rng.range(2.5, 5), 0, 2 * M_PI);
+      cairo_arc(cr, d * std::cos(a), d * std::sin(a), rng.range(2.5, 5), 0, 2 * M_PI);
       fillFlat(cr, palette::white);
     }
   });
@@ -166,8 +169,8 @@ void bottleBodyPath(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
-void addColourBottles(Catalog& catalog) {
-  catalog.image("HV_Color_Bottle_Part2.png", 100, 130, [](cairo_t* cr) {
+// The body in greys, light in the middle, which the game's tint makes the colour inside.
+void drawBottleBody(cairo_t* cr) {
     bottleBodyPath(cr);
     cairo_pattern_t* shade = cairo_pattern_create_linear(12, 0, 88, 0);
     cairo_pattern_add_color_stop_rgb(shade, 0, 0.8, 0.8, 0.8);
@@ -179,8 +182,20 @@ void addColourBottles(Catalog& catalog) {
     cairo_set_line_width(cr, 4);
     setColor(cr, palette::ink);
     cairo_stroke(cr);
+}
+
+// The bottles are drawn on a 100 x 130 box as they show on the screen.
+void inBottleBox(Catalog& catalog, const char* name, std::function<void(cairo_t*)> draw) {
+  const double w = 100, h = 130;
+  inSalonLayer(catalog, name, w, static_cast<int>(h / kPhoneStretch + 0.5), [=](cairo_t* cr) {
+    cairo_translate(cr, -w / 2, -h / 2);
+    draw(cr);
   });
-  catalog.image("HV_Color_Bottle_Part1.png", 100, 130, [](cairo_t* cr) {
+}
+
+void addColourBottles(Catalog& catalog) {
+  inBottleBox(catalog, "HV_Color_Bottle_Part2.png", drawBottleBody);
+  inBottleBox(catalog, "HV_Color_Bottle_Part1.png", [](cairo_t* cr) {
     roundedRectPath(cr, 38, 24, 24, 20, 5);
     fillShaded(cr, palette::pearl, 3.5);
     roundedRectPath(cr, 33, 4, 34, 24, 9);
@@ -214,8 +229,8 @@ ShelfDraw standing(Prop prop, Color color) {
 // its home: `draw` is given the point its foot rests on.
 void shelfIcon(Catalog& catalog, const SalonTool& tool, ShelfDraw draw) {
   double lift = tool.home.y - kSalonShadowY - 4;
-  int height = static_cast<int>(std::max({2 * lift + 8, 2 * (172 - tool.home.y) + 8, 130.0}));
-  catalog.image(tool.icon, 140, height, [=](cairo_t* cr) { draw(cr, {70, height / 2.0 + lift}); });
+  int height = static_cast<int>(std::max({2 * lift + 8, 2 * (172 - tool.home.y) + 8, 100.0}));
+  inSalonLayer(catalog, tool.icon, 140, height, [=](cairo_t* cr) { draw(cr, {0, shownDown(lift)}); });
 }
 
 void addToolIcons(Catalog& catalog) {
@@ -223,7 +238,7 @@ void addToolIcons(Catalog& catalog) {
   const ShelfDraw draws[] = {
       standing(Prop::ShampooBottle, palette::coralPink),
       [](cairo_t* cr, Point base) {
-        drawFoldedTowel(cr, {base.x, base.y - 36}, 120, 72, palette::shallowSea);
+        drawFoldedTowel(cr, {base.x, base.y - 44}, 124, 90, palette::pearl, palette::shallowSea);
       },
       nullptr,  // the shower hangs from its own anchor, below
       standing(Prop::OilBottle, palette::gold),
@@ -242,11 +257,63 @@ void addToolIcons(Catalog& catalog) {
   // The shower icon hangs from its anchor (0.7, 0.85) at its home, and stands on the shelf.
   const SalonTool& shower = tools[2];
   const int width = 150, height = 230;
-  double anchorX = 0.7 * width, anchorY = 0.15 * height;
-  Point base{anchorX + shower.shadowShift, anchorY + shower.home.y - kSalonShadowY - 4};
-  catalog.image(shower.icon, width, height, [=](cairo_t* cr) {
-    drawHandShower(cr, base, {base.x - 42, anchorY + 22}, 34);
+  Point anchor{0.2 * width, shownDown(-0.35 * height)};
+  Point base{anchor.x + shower.shadowShift, anchor.y + shownDown(shower.home.y - kSalonShadowY - 4)};
+  inSalonLayer(catalog, shower.icon, width, height, [=](cairo_t* cr) {
+    drawHandShower(cr, base, {base.x - 42, anchor.y + 22}, 34);
   });
+}
+
+// The tools in the hand while they work, leaning up and to the right from their working end,
+// which lies on the finger at the game's anchor of the image (kInHandAnchor). `draw` draws the
+// tool with its working end at `work` and pointing up from it, as drawProp draws most tools
+// upright.
+constexpr int kInHandWidth = 240, kInHandHeight = 190;
+constexpr double kInHandTurn = -0.72 * M_PI;  // the upright tool's top to the lower left
+
+void inHand(Catalog& catalog, const char* name, std::function<void(cairo_t*)> draw, Point work,
+            double spin = 0) {
+  inSalonLayer(catalog, name, kInHandWidth, kInHandHeight, [=](cairo_t* cr) {
+    cairo_translate(cr, (kInHandAnchor.x - 0.5) * kInHandWidth,
+                    shownDown((0.5 - kInHandAnchor.y) * kInHandHeight));
+    cairo_rotate(cr, kInHandTurn + spin);
+    cairo_translate(cr, -work.x, -work.y);
+    draw(cr);
+  });
+}
+
+// A prop `size` pixels tall, turned by `spin` to put its working end `work` (in the prop's own
+// units, the prop one unit tall) on top.
+void propInHand(Catalog& catalog, const char* name, Prop prop, Color color, Point work,
+                double spin = 0, double size = 150) {
+  inHand(catalog, name, [=](cairo_t* cr) { drawProp(cr, prop, 0, 0, size, color); },
+         {work.x * size, work.y * size}, spin);
+}
+
+void addToolsInHand(Catalog& catalog) {
+  propInHand(catalog, "HV_Hairoil_In_Hand.png", Prop::OilBottle, palette::gold, {0, -0.44});
+  // the comb's teeth in the hair, the dryer's nozzle blowing onto it
+  propInHand(catalog, "HV_Comb_In_Hand.png", Prop::Comb, palette::lavender, {0, 0.2}, M_PI);
+  propInHand(catalog, "HV_Dryer_In_Hand.png", Prop::Dryer, palette::coral, {0.36, -0.13},
+             -M_PI / 2);
+  propInHand(catalog, "HV_Scissor_In_Hand.png", Prop::Scissors, palette::sea, {0, -0.38});
+  propInHand(catalog, "HV_Trimmer_In_Hand.png", Prop::Trimmer, palette::violet, {0, -0.46});
+  propInHand(catalog, "HV_Razor_In_Hand.png", Prop::Razor, palette::mint, {0, -0.42});
+  propInHand(catalog, "HV_Straightner_In_Hand.png", Prop::Straightener, palette::berry, {0, -0.22});
+  propInHand(catalog, "HV_Curlytool_In_Hand.png", Prop::Curler, palette::seaweed, {0, -0.22});
+  propInHand(catalog, "HV_SoftCurly_In_Hand.png", Prop::SoftCurler, palette::sunshine, {0, -0.22});
+  // The colour bottle tipped to pour from its spout, all in whites and greys, which the game
+  // dyes with the chosen colour.
+  inHand(catalog, "HV_Color_Bottle_In_Hand.png", [](cairo_t* cr) {
+    cairo_scale(cr, 1.2, 1.2);
+    cairo_translate(cr, -50, -30);
+    drawBottleBody(cr);
+    roundedRectPath(cr, 40, 10, 20, 32, 6);
+    fillShaded(cr, palette::white.darker(0.1), 3.5);
+    dropPath(cr, 42, 77, 16, 24);
+    fillShaded(cr, palette::white, 2);
+    gloss(cr, 24, 86, 5, 18, 0.75);
+  }, {0, -24});
 }
 
 void addToolsAndPanel(Catalog& catalog) {
@@ -256,28 +323,31 @@ void addToolsAndPanel(Catalog& catalog) {
     SeaTheme theme;
     theme.surface = palette::lagoon;
     theme.depth = palette::shallowSea;
-    theme.sandLine = 880;
+    theme.sandLine = 1170;
     drawSea(cr, rng, theme);
   });
-  catalog.image("HV_Tool_Panel.png", 768, 270, [](cairo_t* cr) {
-    roundedRectPath(cr, 6, 10, 756, 300, 44);
+  const int panelHeight = 270;
+  inSalonLayer(catalog, "HV_Tool_Panel.png", 768, panelHeight, [](cairo_t* cr) {
+    double top = -shownDown(panelHeight / 2.0);
+    roundedRectPath(cr, -378, top + 10, 756, 400, 44);
     fillShaded(cr, palette::panelCream, 5);
-    roundedRectPath(cr, 20, 24, 728, 272, 34);
+    roundedRectPath(cr, -364, top + 24, 728, 372, 34);
     setColor(cr, palette::panelEdge);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
   });
-  catalog.image("HV_Panel_Tool_Shadow.png", 110, 28, [](cairo_t* cr) {
+  inSalonLayer(catalog, "HV_Panel_Tool_Shadow.png", 110, 28, [](cairo_t* cr) {
     cairo_scale(cr, 1, 0.25);
-    glow(cr, 55, 56, 55, palette::ink.withAlpha(0.45));
+    glow(cr, 0, 0, 55, palette::ink.withAlpha(0.45));
   });
   addToolIcons(catalog);
   addColourBottles(catalog);
-  catalog.image("HV_Next_Button.png", 90, 90, [](cairo_t* cr) {
-    drawRoundButton(cr, 45, 45, 40, 40, palette::seaweed, Pictogram::Next);
+  addToolsInHand(catalog);
+  catalog.squashed("HV_Next_Button.png", 90, 90, 1, [](cairo_t* cr) {
+    drawRoundButton(cr, 0, 0, 40, 40, palette::seaweed, Pictogram::Next);
   });
-  catalog.image("HV_Prev_Button.png", 90, 90, [](cairo_t* cr) {
-    drawRoundButton(cr, 45, 45, 40, 40, palette::seaweed, Pictogram::Previous);
+  catalog.squashed("HV_Prev_Button.png", 90, 90, 1, [](cairo_t* cr) {
+    drawRoundButton(cr, 0, 0, 40, 40, palette::seaweed, Pictogram::Previous);
   });
 }
 
@@ -285,23 +355,27 @@ void addEffects(Catalog& catalog) {
   const MermaidLook& look = everydayLook();
   // Her pointing hand: the salon turns it by 20 degrees, which stands its finger upright over
   // the tap sparkles it puts 50 points above the hand.
-  catalog.image("HV_HairSalonHand.png", 130, 170, drawPointingHand);
+  inSalonLayer(catalog, "HV_HairSalonHand.png", 130, 170, [](cairo_t* cr) {
+    cairo_translate(cr, -65, -85);
+    drawPointingHand(cr);
+  });
   // The probe the tools test with: four times its size is the shower's wet patch, three times
   // is how near the razor must come to a stub, and the hair oil restores the roots it covers.
   catalog.image("HV_Black_Dot.png", 48, 48,
                 [](cairo_t* cr) { glow(cr, 24, 24, 24, palette::ink.withAlpha(0.8)); });
-  catalog.image("HV_ShampooBubble.png", 44, 44, [](cairo_t* cr) {
-    cairo_arc(cr, 22, 22, 19, 0, 2 * M_PI);
+  catalog.squashed("HV_ShampooBubble.png", 44, 44, 1, [](cairo_t* cr) {
+    cairo_arc(cr, 0, 0, 19, 0, 2 * M_PI);
     fillFlat(cr, palette::white.withAlpha(0.35));
-    bubble(cr, 22, 22, 20);
+    bubble(cr, 0, 0, 20);
   });
-  catalog.image("HV_sprywater.png", 20, 28, [](cairo_t* cr) {
-    dropPath(cr, 2, 2, 16, 25);
+  catalog.squashed("HV_sprywater.png", 20, 28, 1, [](cairo_t* cr) {
+    dropPath(cr, -8, -12.5, 16, 25);
     fillShaded(cr, Color::hex(0xbfefff, 0.9), 2);
   });
   // Her hand lathering: the game holds it 50 points above the finger, so the fingertips and
-  // the foam are 50 pixels below the image's centre.
-  catalog.image("HV_ShampooHand.png", 170, 170, [&look](cairo_t* cr) {
+  // the foam are about that far below the image's centre.
+  inSalonLayer(catalog, "HV_ShampooHand.png", 170, 170, [&look](cairo_t* cr) {
+    cairo_translate(cr, -85, -85);
     // the sleeve at the wrist, the back of the hand widening down to four fingers
     for (int i = 0; i < 4; ++i) {
       double x = 57 + i * 19, length = 40 - std::abs(i - 1.4) * 6;
@@ -336,14 +410,15 @@ void addEffects(Catalog& catalog) {
     for (int i = 0; i < 9; ++i) bubble(cr, rng.range(34, 140), rng.range(110, 152), rng.range(6, 12));
   });
   // the towel in the hand, rubbing where the finger is
-  catalog.image("HV_Towel_On_Face.png", 190, 150, [](cairo_t* cr) {
-    drawFoldedTowel(cr, {95, 75}, 150, 104, palette::shallowSea, -0.12);
+  inSalonLayer(catalog, "HV_Towel_On_Face.png", 190, 150, [](cairo_t* cr) {
+    drawFoldedTowel(cr, {0, 0}, 150, 116, palette::pearl, palette::shallowSea, -0.12);
   });
   // The shower in the hand: the finger holds the end of its handle (anchor (1, 0.3)); its head
   // sprays from 90 points left of and 115 above the finger, where the game puts the water.
-  catalog.image("SV_Panel_Shower_Use.png", 170, 220, [](cairo_t* cr) {
-    Point finger{166, 220 * 0.7};
-    drawHandShower(cr, finger, {finger.x - 90, finger.y - 115}, 44);
+  const double showerWidth = 170, showerHeight = 220;
+  inSalonLayer(catalog, "SV_Panel_Shower_Use.png", showerWidth, showerHeight, [=](cairo_t* cr) {
+    Point finger{showerWidth / 2 - 4, shownDown(0.2 * showerHeight)};
+    drawHandShower(cr, finger, {finger.x - 90, finger.y - shownDown(115)}, 44);
   });
 }
 

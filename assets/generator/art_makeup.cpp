@@ -22,7 +22,9 @@ namespace {
 // but left of the middle, in the room the item panel leaves on the right: centred, her right fin
 // ear would be under the panel. Her parts are cut centred on their places in the layer and drawn
 // where she is, so their pictures are wide enough to hold her features that far to the left.
-constexpr Head kStudioHead{322, 414.6, 218};
+constexpr double kStudioHeadSize = 218;
+constexpr Head kStudioHead{322, onScreen(384, 601, squash::makeup).y - kEye.y * kStudioHeadSize,
+                           kStudioHeadSize};
 
 Placement inStudio(double x, double y) { return inLayer(x, y, squash::makeup); }
 
@@ -56,7 +58,7 @@ const Category kCategories[] = {
      kEverydayLook},
     {"MkUp_Thumb_EyeBoll_%d.png", "MakeUp_EyeBoll_%d.png", "defualt_MakeUp_EyeBoll.png",
      {384, 601}, 424, 140, drawEyeColourItem, [](MakeupChoice& c, int n) { c.eyes = n; },
-     {0, 0.12, 92}, kEverydayLook},
+     {0, 0.12, 62}, kEverydayLook},
     {"MkUp_Thumb_Blush_%d.png", "MakeUp_Blush_%d.png", nullptr, {384, 504}, 584, 160,
      drawBlushItem, [](MakeupChoice& c, int n) { c.blush = n; }, {0, 0.42, 62}, kEverydayLook},
     {"MkUp_Thumb_EyeLash_%d.png", "MakeUp_Eyelash_%d.png", "defualt_MakeUp_Eyelash.png",
@@ -85,9 +87,9 @@ void addCategories(Catalog& catalog) {
     for (int n = 1; n <= kItemsPerCategory; ++n) {
       MakeupChoice choice = c.shownOn;
       c.choose(choice, n);
-      catalog.squashed(numbered(c.thumb, n), 124, 112, squash::makeup,
+      catalog.squashed(numbered(c.thumb, n), 124, 148, squash::makeup,
                        [choice, focus = c.focus](cairo_t* cr) {
-                         drawItemCard(cr, 112, 108, palette::white, focus, [&](const Head& head) {
+                         drawItemCard(cr, 112, 140, palette::white, focus, [&](const Head& head) {
                            drawMadeUpHead(cr, head, choice);
                          });
                        });
@@ -104,7 +106,7 @@ void drawStudio(cairo_t* cr) {
   SeaTheme theme;
   theme.surface = palette::shellPink.mix(palette::lagoon, 0.45);
   theme.depth = palette::lavender.mix(palette::sea, 0.35);
-  theme.sandLine = 930;
+  theme.sandLine = 1240;
   theme.seaweeds = 5;
   theme.corals = 3;
   theme.bubbles = 18;
@@ -164,10 +166,11 @@ void addFaceAndPanels(Catalog& catalog) {
   catalog.squashed("down_arrow.png", 84, 70, squash::makeup, [](cairo_t* cr) {
     drawRoundButton(cr, 0, 0, 34, 34, palette::violet, Pictogram::Down);
   });
+  // a tray just deep enough for the two tool cards, the sea showing below
   auto bottomPanel = [](cairo_t* cr, Point at) {
-    roundedRectPath(cr, 6, at.y - 124, 756, 300, 44);
+    roundedRectPath(cr, 6, at.y - 124, 756, 200, 44);
     fillShaded(cr, palette::panelCream, 5);
-    roundedRectPath(cr, 20, at.y - 110, 728, 300, 34);
+    roundedRectPath(cr, 20, at.y - 110, 728, 172, 34);
     setColor(cr, palette::panelEdge.withAlpha(0.6));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);

@@ -1,6 +1,7 @@
 // The menus: the main menu, level selection, the in-level settings panel, the language popup,
 // the iris of the scene change and the hint pointers.
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "buttons.h"
@@ -24,14 +25,16 @@ Placement inMenu(double x, double y) { return inLayer(x, y, squash::menus); }
 void menuButton(Catalog& catalog, const char* name, double x, double y, double diameter,
                 Color base, Pictogram pictogram) {
   double size = diameter + 12;
-  catalog.image(name, static_cast<int>(size), static_cast<int>(std::ceil(size / squash::menus)),
-                cutOut(size, size / squash::menus, inMenu(x, y), [=](cairo_t* cr, Point at) {
+  double height = size / onScreenPerPixel(squash::menus);
+  catalog.image(name, static_cast<int>(size), static_cast<int>(std::ceil(height)),
+                cutOut(size, height, inMenu(x, y), [=](cairo_t* cr, Point at) {
                   drawRoundButton(cr, at.x, at.y, diameter / 2, diameter / 2, base, pictogram);
                 }));
 }
 
-// The mermaid of the main menu, waving from the lower left, eyes open or closed.
-constexpr Head kMenuHead{200, 1024 - 520, 74};
+// The mermaid of the main menu, all of her from the crown of her head to the tip of her fin,
+// between the title and the sand on the left, eyes open or closed.
+constexpr Head kMenuHead{205, 590, 62};
 
 void drawMenuMermaid(cairo_t* cr, bool blinking) {
   const MermaidLook& look = everydayLook();
@@ -44,13 +47,13 @@ void addMainMenu(Catalog& catalog) {
     cutBackground(cr, squash::menus, squash::menuBackground);
     Rng rng{std::string_view("main menu")};
     SeaTheme theme;
-    theme.sandLine = 800;
+    theme.sandLine = 1070;
     drawSea(cr, rng, theme);
   });
   for (auto [name, blinking] : {std::pair{"Mainscreen_character.png", false},
                                 std::pair{"character_eb.png", true}}) {
     bool closed = blinking;
-    catalog.image(name, 420, 900, cutOut(420, 900, inMenu(201, 216), [closed](cairo_t* cr, Point) {
+    catalog.image(name, 460, 1010, cutOut(460, 1010, inMenu(201, 216), [closed](cairo_t* cr, Point) {
                     drawMenuMermaid(cr, closed);
                   }));
   }
@@ -64,10 +67,13 @@ void addMainMenu(Catalog& catalog) {
   menuButton(catalog, "Mainscrn_play .png", 514, 287, 176, palette::coral, Pictogram::Play);
 }
 
-// A level's picture button: a wide card (the four sit 174 pixels apart on the squashed screen)
-// with the mermaid as that level shows her, the level's own tools, and its number on a shell.
+// A level's picture button: a wide card (the four sit 354 pixels apart across and 232 down the
+// screen) with the mermaid as that level shows her, the level's own tools, and its number on a
+// shell.
+constexpr double kLevelCardWidth = 336, kLevelCardHeight = 212;
+
 void drawLevelCard(cairo_t* cr, Point at, int level) {
-  const double w = 304, h = 160;
+  const double w = kLevelCardWidth, h = kLevelCardHeight;
   double x = at.x - w / 2, y = at.y - h / 2;
   const Color cards[] = {palette::shallowSea, palette::mint, palette::shellPink, palette::lavender};
   drawCard(cr, x, y, w, h, cards[level - 1]);
@@ -79,12 +85,12 @@ void drawLevelCard(cairo_t* cr, Point at, int level) {
       bubble(cr, x + rng.range(20, w - 20), y + rng.range(20, h - 30), rng.range(4, 10));
     }
     MermaidLook look = everydayLook();
-    Head head{x + 96, y + 78, 46};
+    Head head{x + 104, y + 92, 54};
     switch (level) {
       case 1:  // the salon: flowing hair, a comb and scissors
         drawMermaid(cr, head, look, Expression::Happy);
-        drawProp(cr, Prop::Comb, x + 215, y + 58, 70, palette::lavender);
-        drawProp(cr, Prop::Scissors, x + 230, y + 104, 62, palette::sea);
+        drawProp(cr, Prop::Comb, x + 236, y + 72, 78, palette::lavender);
+        drawProp(cr, Prop::Scissors, x + 250, y + 138, 70, palette::sea);
         break;
       case 2:  // the spa: cucumbers on her eyes, a towel and a jar of mask
         drawMermaid(cr, head, look, Expression::Happy);
@@ -93,34 +99,34 @@ void drawLevelCard(cairo_t* cr, Point at, int level) {
           drawProp(cr, Prop::Cucumber, head.cx + side * 0.4 * head.u, head.cy + 0.12 * head.u,
                    0.5 * head.u, palette::seaweed);
         }
-        drawProp(cr, Prop::Towel, x + 200, y + 62, 56, palette::coralPink);
-        drawProp(cr, Prop::Jar, x + 244, y + 104, 56, Color::hex(0x8fcf8a));
+        drawProp(cr, Prop::Towel, x + 222, y + 78, 64, palette::coralPink);
+        drawProp(cr, Prop::Jar, x + 266, y + 134, 64, Color::hex(0x8fcf8a));
         break;
       case 3:  // the studio: rosy cheeks, berry lips, a lipstick and a palette
         look.lips = palette::berry;
         look.blush = palette::coralPink.withAlpha(0.8);
         drawMermaid(cr, head, look, Expression::Happy);
-        drawProp(cr, Prop::Lipstick, x + 212, y + 80, 72, palette::berry);
-        drawProp(cr, Prop::Palette, x + 250, y + 95, 60, palette::lavender);
+        drawProp(cr, Prop::Lipstick, x + 232, y + 100, 80, palette::berry);
+        drawProp(cr, Prop::Palette, x + 272, y + 120, 68, palette::lavender);
         break;
       default: {  // the wardrobe: all of her in a crown, and a hanger
-        Head figure{x + 96, y + 34, 15};
+        Head figure{x + 100, y + 38, 14.5};
         drawMermaid(cr, figure, look, Expression::Happy);
         starPath(cr, figure.cx, figure.cy - 1.35 * figure.u, 10, 5, 5);
         fillShaded(cr, palette::sunshine, 2.5);
-        drawProp(cr, Prop::Hanger, x + 220, y + 70, 70, palette::coral);
-        drawProp(cr, Prop::Scissors, x + 214, y + 110, 40, palette::gold);
+        drawProp(cr, Prop::Hanger, x + 240, y + 84, 80, palette::coral);
+        drawProp(cr, Prop::Scissors, x + 234, y + 146, 46, palette::gold);
         break;
       }
     }
   });
-  shellPath(cr, x + w - 34, y + 34, 52);
+  shellPath(cr, x + w - 38, y + 38, 58);
   fillShaded(cr, palette::sunshine, 3.5);
   TextStyle number;
-  number.size = 28;
+  number.size = 31;
   number.fill = palette::white;
   number.outlineWidth = 3;
-  drawText(cr, std::to_string(level), x + w - 34, y + 37, number);
+  drawText(cr, std::to_string(level), x + w - 38, y + 41, number);
 }
 
 void addLevelSelection(Catalog& catalog) {
@@ -130,36 +136,56 @@ void addLevelSelection(Catalog& catalog) {
     SeaTheme theme;
     theme.surface = palette::foam;
     theme.depth = palette::shallowSea;
-    theme.sandLine = 860;
+    theme.sandLine = 1150;
     theme.corals = 5;
     drawSea(cr, rng, theme);
   });
   const Point positions[] = {{208, 603}, {562, 603}, {208, 354}, {562, 354}};
   for (int level = 1; level <= 4; ++level) {
     Placement where = inMenu(positions[level - 1].x, positions[level - 1].y);
-    catalog.image(numbered("Level_%d.png", level), 314, 240,
-                  cutOut(314, 240, where, [level](cairo_t* cr, Point at) {
+    // the card and its shadow; a tap beside it is not taken by it
+    double width = kLevelCardWidth + 8;
+    double height = (kLevelCardHeight + 8) / onScreenPerPixel(squash::menus);
+    catalog.image(numbered("Level_%d.png", level), static_cast<int>(width),
+                  static_cast<int>(std::ceil(height)),
+                  cutOut(width, height, where, [level](cairo_t* cr, Point at) {
                     drawLevelCard(cr, at, level);
                   }));
   }
 }
 
 // The settings panel's items: drawn to look round inside the panel, which the game squashes by
-// 0.85 across and by about 0.66 (its own 0.7 or 0.8 within the level's 0.8 or 0.85) down. The
+// 0.85 across and by about 0.66 (its own 0.7 or 0.8 within the level's 0.8 or 0.85) down, on a
+// phone that stretches it by 4/3. The
 // gear and the previous arrow stand 100 panel units apart, 64 to 70 pixels on the screen, so
 // neither may be much wider than that, and the gear sits close to the top edge. In the wardrobe
 // the done button stands just below the unfolded home button and beside the previous arrow, so
 // the buttons that unfold are a little smaller still, and every picture is cut close round its
 // button's shadow: a tap beside a button is not taken by it.
-void panelItem(Catalog& catalog, const char* name, double diameter, Color base,
-               Pictogram pictogram) {
-  const double squashX = 0.85, squashY = 0.66, shadow = 6;
+using ItemDraw = std::function<void(cairo_t*, double cx, double cy, double rx, double ry)>;
+
+void panelItem(Catalog& catalog, const char* name, double diameter, ItemDraw draw) {
+  const double squashX = 0.85, squashY = onScreenPerPixel(0.66), shadow = 6;
   double w = (diameter + shadow) / squashX, h = (diameter + shadow) / squashY;
   catalog.image(name, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)),
                 [=](cairo_t* cr) {
-                  drawRoundButton(cr, w / 2, h / 2, diameter / 2 / squashX,
-                                  diameter / 2 / squashY, base, pictogram);
+                  draw(cr, w / 2, h / 2, diameter / 2 / squashX, diameter / 2 / squashY);
                 });
+}
+
+void panelItem(Catalog& catalog, const char* name, double diameter, Color base,
+               Pictogram pictogram) {
+  panelItem(catalog, name, diameter, [=](cairo_t* cr, double cx, double cy, double rx, double ry) {
+    drawRoundButton(cr, cx, cy, rx, ry, base, pictogram);
+  });
+}
+
+// The arrows to the next and the previous level are shell signs, so a child does not take
+// them for the round page arrows of the levels' panels, which leave the level's work alone.
+void levelSign(Catalog& catalog, const char* name, Pictogram arrow) {
+  panelItem(catalog, name, 66, [=](cairo_t* cr, double cx, double cy, double rx, double ry) {
+    drawLevelSign(cr, cx, cy, rx, ry, arrow);
+  });
 }
 
 void addSettingsPanel(Catalog& catalog) {
@@ -172,25 +198,44 @@ void addSettingsPanel(Catalog& catalog) {
   panelItem(catalog, "Setting_sound-off_effects.png", 60,
             palette::seaweedDeep.mix(palette::white, 0.3), Pictogram::MicOff);
   panelItem(catalog, "Setting_share.png", 60, palette::gold, Pictogram::Share);
-  panelItem(catalog, "Setting_next.png", 64, palette::seaweed, Pictogram::Next);
-  panelItem(catalog, "Setting_prev.png", 64, palette::seaweed, Pictogram::Previous);
+  levelSign(catalog, "Setting_next.png", Pictogram::Next);
+  levelSign(catalog, "Setting_prev.png", Pictogram::Previous);
   panelItem(catalog, "rply.png", 60, palette::lavender, Pictogram::Replay);
 }
 
-void drawLanguageButton(cairo_t* cr, Point at, const Language& language) {
-  const double w = 178, h = 82;
-  roundedRectPath(cr, at.x - w / 2, at.y - h / 2 + 4, w, h, h / 2);
-  fillFlat(cr, palette::ink.withAlpha(0.25));
-  roundedRectPath(cr, at.x - w / 2, at.y - h / 2, w, h - 4, h / 2);
-  fillShaded(cr, palette::shallowSea, 3.5);
-  gloss(cr, at.x - w * 0.15, at.y - h * 0.27, w * 0.3, h * 0.1, 0.6);
+constexpr double kLanguageButtonWidth = 184, kLanguageButtonHeight = 88;
+
+TextStyle languageNameStyle(const Language& language) {
   TextStyle name;
   name.size = 30;
   name.fill = palette::white;
   name.outlineWidth = 3;
   name.language = language.tag;
   name.family = language.family;
-  drawText(cr, language.ownName, at.x, at.y - 2, name, w - 26);
+  return name;
+}
+
+// Every language is named at one size, the largest at which the longest name fits its button.
+double languageNameSize(cairo_t* cr) {
+  double size = 30, room = kLanguageButtonWidth - 28;
+  for (const Language& language : supportedLanguages()) {
+    TextStyle style = languageNameStyle(language);
+    double width = measureText(cr, language.ownName, style).width + style.outlineWidth;
+    size = std::fmin(size, style.size * room / width);
+  }
+  return size;
+}
+
+void drawLanguageButton(cairo_t* cr, Point at, const Language& language) {
+  const double w = kLanguageButtonWidth, h = kLanguageButtonHeight;
+  roundedRectPath(cr, at.x - w / 2, at.y - h / 2 + 4, w, h, h / 2);
+  fillFlat(cr, palette::ink.withAlpha(0.25));
+  roundedRectPath(cr, at.x - w / 2, at.y - h / 2, w, h - 4, h / 2);
+  fillShaded(cr, palette::shallowSea, 3.5);
+  gloss(cr, at.x - w * 0.15, at.y - h * 0.27, w * 0.3, h * 0.1, 0.6);
+  TextStyle name = languageNameStyle(language);
+  name.size = languageNameSize(cr);
+  drawText(cr, language.ownName, at.x, at.y - 2, name);
 }
 
 void addLanguagePopup(Catalog& catalog) {
@@ -201,8 +246,11 @@ void addLanguagePopup(Catalog& catalog) {
   });
   const double kI5Height = 44;
   Placement box = inMenu(384, 512 + kI5Height);
-  catalog.image("PopUp_Box.png", 640, 760, cutOut(640, 760, box, [](cairo_t* cr, Point at) {
-                  double w = 610, h = 515;
+  // The box holds the four rows of buttons, 159 pixels apart on the screen, below the close
+  // button; it lies a little below the game's centre for it.
+  catalog.image("PopUp_Box.png", 640, 740, cutOut(640, 740, box, [](cairo_t* cr, Point centre) {
+                  double w = 612, h = 620;
+                  Point at{centre.x, centre.y + 8};
                   roundedRectPath(cr, at.x - w / 2, at.y - h / 2 + 8, w, h, 48);
                   fillFlat(cr, palette::ink.withAlpha(0.3));
                   roundedRectPath(cr, at.x - w / 2, at.y - h / 2, w, h, 48);
@@ -221,7 +269,7 @@ void addLanguagePopup(Catalog& catalog) {
                   drawStarfish(cr, at.x, at.y - h / 2 + 4, 56, palette::gold, 10);
                 }));
   Placement close = inMenu(675, 850 + kI5Height);
-  catalog.image("PopUp_Close.png", 96, 138, cutOut(96, 138, close, [](cairo_t* cr, Point at) {
+  catalog.image("PopUp_Close.png", 96, 104, cutOut(96, 104, close, [](cairo_t* cr, Point at) {
                   drawRoundButton(cr, at.x, at.y, 42, 42, palette::berry, Pictogram::Close);
                 }));
   const auto& languages = supportedLanguages();
@@ -231,19 +279,24 @@ void addLanguagePopup(Catalog& catalog) {
     where.spriteScaleX = 0.6;
     where.spriteScaleY = 0.6;
     const Language& language = languages[tag];
-    catalog.image(numbered("Language_%d.png", static_cast<int>(tag)), 310, 205,
-                  cutOut(310, 205, where, [&language](cairo_t* cr, Point at) {
+    catalog.image(numbered("Language_%d.png", static_cast<int>(tag)), 310, 170,
+                  cutOut(310, 170, where, [&language](cairo_t* cr, Point at) {
                     drawLanguageButton(cr, at, language);
                   }));
   }
 }
 
-// The iris of the scene change. The game shows it at the screen centre at scale 17, shrinks it to
-// 1 and grows it back. At scale 1 the ring reaches past the corners (half the screen's diagonal
-// is 640 pixels) and leaves only a small porthole; at scale 17 the porthole alone spans more than
-// the whole screen.
+// The iris of the scene change. The game shows it over the scenes, which no layer squashes, at
+// the screen centre at scale 17, shrinks it to 1 and grows it back, so it is drawn that much
+// shorter for the phone's stretch. At scale 1 the ring covers the screen beyond its edges (1400
+// by 1050 design units) and leaves only a small porthole; at scale 17 the porthole alone spans
+// more than the whole screen.
+constexpr double kIrisSize = 1400;
+
 void drawIris(cairo_t* cr) {
-  const double size = 1320, centre = size / 2, hole = 40;
+  // at scale 17 the porthole reaches the 16:9 screen's corners, 783 pixels from its centre
+  const double size = kIrisSize, centre = size / 2, hole = 48;
+  cairo_scale(cr, 1, 1 / kPhoneStretch);
   cairo_pattern_t* sea = cairo_pattern_create_radial(centre, centre, hole, centre, centre, centre);
   Color inner = palette::sea, outer = palette::deepSea.darker(0.3);
   cairo_pattern_add_color_stop_rgb(sea, 0, inner.r, inner.g, inner.b);
@@ -300,12 +353,21 @@ void drawSleepingZ(cairo_t* cr) {
 }
 
 void addTransitionAndHints(Catalog& catalog) {
-  catalog.image("CCTransitionRoundFade.png", 1320, 1320, drawIris);
-  catalog.image("Indication_Hand.png", 130, 170, drawPointingHand);
-  catalog.image("round-indication.png", 130, 130,
-                [](cairo_t* cr) { drawHintRing(cr, 130, palette::sunshine); });
-  catalog.image("round-indication2.png", 96, 96,
-                [](cairo_t* cr) { drawHintRing(cr, 96, palette::coralPink); });
+  catalog.image("CCTransitionRoundFade.png", static_cast<int>(kIrisSize),
+                static_cast<int>(kIrisSize / kPhoneStretch), drawIris);
+  // the hint pointer of the spa
+  catalog.squashed("Indication_Hand.png", 130, 170, squash::spa, [](cairo_t* cr) {
+    cairo_translate(cr, -65, -85);
+    drawPointingHand(cr);
+  });
+  catalog.squashed("round-indication.png", 130, 130, squash::spa, [](cairo_t* cr) {
+    cairo_translate(cr, -65, -65);
+    drawHintRing(cr, 130, palette::sunshine);
+  });
+  catalog.squashed("round-indication2.png", 96, 96, squash::spa, [](cairo_t* cr) {
+    cairo_translate(cr, -48, -48);
+    drawHintRing(cr, 96, palette::coralPink);
+  });
   catalog.image("Z.png", 64, 68, drawSleepingZ);
 }
 

@@ -64,28 +64,31 @@ ParticleList toolComplete() {
   return list;
 }
 
+// The finale's shower of stars. The spa fires it from its layer's corner (0, 0) and the
+// wardrobe at her tail, (512, 384), and a list can only place its particles round the point it
+// is fired from: so they are born anywhere in a field that covers the whole screen from either
+// point, in a second and a half, and drift down as they grow and fade. Either way the stars
+// fill the screen and fall over her.
 ParticleList phaseComplete() {
-  // A confetti fountain thrown up and to the right, so that it fills the screen from wherever
-  // the level fires it (the spa fires from the bottom left corner).
-  ParticleList list = burst(1.2, 260, "particle_star.png");
-  list.angle = 60;
-  list.angleVariance = 55;
-  list.speed = 620;
-  list.speedVariance = 240;
-  list.gravityY = -380;
-  list.particleLifespan = 2.6;
-  list.particleLifespanVariance = 0.6;
-  list.startParticleSize = 46;
-  list.startParticleSizeVariance = 16;
-  list.finishParticleSize = 26;
-  list.finishParticleSizeVariance = 8;
-  list.startColor = palette::coralPink;
-  list.startColorVariance = {0.3, 0.5, 0.5, 0};
-  list.finishColor = palette::lavender.withAlpha(0.2);
-  list.rotationEnd = 540;
-  list.rotationEndVariance = 360;
-  list.sourcePositionVarianceX = 40;
-  list.sourcePositionVarianceY = 40;
+  ParticleList list = burst(1.6, 900, "particle_star.png");
+  list.angle = 270;
+  list.angleVariance = 40;
+  list.speed = 50;
+  list.speedVariance = 30;
+  list.gravityY = -110;
+  list.particleLifespan = 2.2;
+  list.particleLifespanVariance = 0.4;
+  list.startParticleSize = 30;
+  list.startParticleSizeVariance = 10;
+  list.finishParticleSize = 50;
+  list.finishParticleSizeVariance = 12;
+  list.startColor = palette::coral;
+  list.startColorVariance = {0.2, 0.45, 0.45, 0};
+  list.finishColor = palette::lavender.withAlpha(0.3);
+  list.rotationEnd = 360;
+  list.rotationEndVariance = 270;
+  list.sourcePositionVarianceX = 820;
+  list.sourcePositionVarianceY = 1180;
   return list;
 }
 

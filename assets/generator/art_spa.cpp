@@ -44,13 +44,13 @@ void clipOutEyes(cairo_t* cr, double grow) {
 void drawTowelWrap(cairo_t* cr) {
   Point chest = spaFacePoint(0, 2.0);
   double w = 2.35 * head.u;
-  cairo_move_to(cr, chest.x - w / 2, kScreenHeight + 20);
+  cairo_move_to(cr, chest.x - w / 2, kPictureHeight + 20);
   cairo_curve_to(cr, chest.x - w * 0.52, chest.y + 30, chest.x - w * 0.4, chest.y - 20,
                  chest.x - w * 0.2, chest.y - 12);
   cairo_curve_to(cr, chest.x - w * 0.08, chest.y - 6, chest.x + w * 0.08, chest.y - 6,
                  chest.x + w * 0.2, chest.y - 12);
   cairo_curve_to(cr, chest.x + w * 0.4, chest.y - 20, chest.x + w * 0.52, chest.y + 30,
-                 chest.x + w / 2, kScreenHeight + 20);
+                 chest.x + w / 2, kPictureHeight + 20);
   cairo_close_path(cr);
   fillShaded(cr, palette::pearl, 5);
   // the soft folds and the pink trim along the top
@@ -79,7 +79,7 @@ void addFace(Catalog& catalog) {
     SeaTheme theme;
     theme.surface = palette::foam;
     theme.depth = palette::lagoon.mix(palette::mint, 0.3);
-    theme.sandLine = 900;
+    theme.sandLine = 1200;
     drawSea(cr, rng, theme);
   });
   facePart(catalog, "phase5_body.png", 760, 1100, [&look](cairo_t* cr) {
@@ -138,7 +138,7 @@ void overTheSkin(std::string_view seed, int count, double reach, Mark mark) {
 
 // The stray brow hairs' roots: the lowest inked row of her brow in each hair's screen column.
 std::array<double, 8> browHairRoots(const std::array<Point, 8>& tips) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 768, 1024);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(kScreenWidth), kPicturePixels);
   cairo_t* cr = cairo_create(surface);
   drawBrows(cr, head, palette::ink, Expression::Normal);
   cairo_destroy(cr);
@@ -229,7 +229,7 @@ void addBlemishes(Catalog& catalog) {
     Point tip = onScreen(kSpaBrowHairs[i].x, kSpaBrowHairs[i].y, squash::spa);
     double lean = tips[i].x - tip.x;
     double root = roots[i] - 2;
-    int height = static_cast<int>(std::ceil(2 * (tip.y - root + 4) / squash::spa));
+    int height = static_cast<int>(std::ceil(2 * (tip.y - root + 4) / onScreenPerPixel(squash::spa)));
     catalog.cut(name, 30, height, inSpa(kSpaBrowHairs[i].x, kSpaBrowHairs[i].y),
                 [tip, root, lean](cairo_t* cr, Point) {
                   cairo_move_to(cr, tip.x + lean, root);
@@ -244,7 +244,7 @@ void addBlemishes(Catalog& catalog) {
 void drawMaskOnFace(cairo_t* cr, Color color, bool dotted) {
   auto shape = [cr] {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    ellipsePath(cr, head.cx, head.cy + 0.06 * head.u, 0.93 * head.u, 0.99 * head.u);
+    ellipsePath(cr, head.cx, head.cy + 0.07 * head.u, 0.93 * head.u, 1.02 * head.u);
     for (double side : {-1.0, 1.0}) {
       Point eye = spaFacePoint(side * 0.4, 0.11);
       ellipsePath(cr, eye.x, eye.y, 0.31 * head.u, 0.25 * head.u);
@@ -325,7 +325,7 @@ void addMasksAndProbes(Catalog& catalog) {
   });
   // A drop with room around it: the towels wipe what their small rectangles touch, so the
   // drop's box is larger than the drop.
-  catalog.squashed("phase4_Water_Drop_animation.png", 60, 60, squash::spa, [](cairo_t* cr) {
+  catalog.squashed("phase4_Water_Drop_animation.png", 60, 80, squash::spa, [](cairo_t* cr) {
     dropPath(cr, -11, -17, 22, 32);
     fillShaded(cr, Color::hex(0xc8f2ff, 0.85), 2);
     gloss(cr, -3.5, 5, 2.5, 4.5, 0.95);
@@ -333,10 +333,11 @@ void addMasksAndProbes(Catalog& catalog) {
 }
 
 void addPanel(Catalog& catalog) {
+  // a tray just deep enough for the tools standing on it, the sea showing below
   auto panel = [](cairo_t* cr, Point at) {
-    roundedRectPath(cr, 8, at.y - 110, 752, 260, 40);
+    roundedRectPath(cr, 8, at.y - 116, 752, 216, 40);
     fillShaded(cr, palette::panelCream, 5);
-    roundedRectPath(cr, 22, at.y - 96, 724, 232, 30);
+    roundedRectPath(cr, 22, at.y - 102, 724, 188, 30);
     setColor(cr, palette::panelEdge);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
@@ -376,7 +377,7 @@ void heldTool(Catalog& catalog, int number, const char* image, int width, int he
   where.anchorY = t.anchor.y;
   Point offset = t.work;
   catalog.cut(image, width, height, where, [=](cairo_t* cr, Point finger) {
-    draw(cr, finger, {finger.x + offset.x, finger.y - offset.y * squash::spa});
+    draw(cr, finger, {finger.x + offset.x, finger.y - offset.y * onScreenPerPixel(squash::spa)});
   });
 }
 
@@ -414,10 +415,11 @@ void addMaskTools(Catalog& catalog) {
     drawHandShower(cr, finger, head, 40);
   });
   icon(catalog, 4, 120, 78, [](cairo_t* cr, Point base) {
-    drawFoldedTowel(cr, {base.x, base.y - 30}, 108, 60, palette::coralPink);
+    drawFoldedTowel(cr, {base.x, base.y - 34}, 108, 68, palette::pearl, palette::coralPink);
   });
   heldTool(catalog, 4, tool(4).sprite, 170, 170, [](cairo_t* cr, Point finger, Point) {
-    drawFoldedTowel(cr, {finger.x + 12, finger.y - 58}, 124, 90, palette::coralPink, -0.12);
+    drawFoldedTowel(cr, {finger.x + 12, finger.y - 58}, 124, 90, palette::pearl,
+                    palette::coralPink, -0.12);
   });
 }
 
@@ -448,13 +450,13 @@ void addEyeTools(Catalog& catalog) {
     laidOnFace(catalog, number, side < 0 ? kCreamUnderLeftEye : kCreamUnderRightEye, 150, 64,
                [side](cairo_t* cr) { drawEyePatch(cr, onTheEye(side), 0.25 * head.u, side); });
   }
-  icon(catalog, 13, 70, 120, [](cairo_t* cr, Point base) {
-    drawPimpleRemover(cr, {14, base.y}, {-14, -50});
+  icon(catalog, 13, 90, 150, [](cairo_t* cr, Point base) {
+    drawPimpleRemover(cr, {16, base.y - 12}, {-16, -60});
   });
   heldTool(catalog, 13, tool(13).sprite, 100, 215,
            [](cairo_t* cr, Point finger, Point tip) { drawPimpleRemover(cr, finger, tip); });
-  icon(catalog, 14, 70, 110, [](cairo_t* cr, Point base) {
-    drawCottonSwab(cr, {12, base.y}, {-12, -44});
+  icon(catalog, 14, 84, 140, [](cairo_t* cr, Point base) {
+    drawCottonSwab(cr, {14, base.y - 14}, {-14, -54});
   });
   heldTool(catalog, 14, tool(14).sprite, 80, 210,
            [](cairo_t* cr, Point finger, Point tip) { drawCottonSwab(cr, finger, tip); });
@@ -479,8 +481,8 @@ void addFaceTools(Catalog& catalog) {
     drawNoseStripBox(cr, base, 80, 58);
   }, 1.0 / 4);
   icon(catalog, 21, 92, 44, [](cairo_t* cr, Point) { drawNoseStrip(cr, {0, 0}, 84); });
-  laidOnFace(catalog, 21, kNoseStripOnNose, 150, 50,
-             [](cairo_t* cr) { drawNoseStrip(cr, spaFacePoint(0, 0.355), 96); });
+  laidOnFace(catalog, 21, kNoseStripOnNose, 150, 72,
+             [](cairo_t* cr) { drawNoseStrip(cr, spaFacePoint(0, 0.34), 104); });
   icon(catalog, 22, 90, 150, [](cairo_t* cr, Point base) {
     drawSprayBottle(cr, {-6, base.y}, {24, -58});
   });

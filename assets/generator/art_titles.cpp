@@ -14,7 +14,7 @@ namespace assets {
 namespace {
 
 constexpr int kTitleWidth = 640;
-constexpr int kTitleHeight = 300;
+constexpr int kTitleHeight = 260;
 constexpr double kTitleX = 384;
 constexpr double kTitleY = 815;  // where the menu lets the title settle
 
@@ -61,10 +61,21 @@ void drawTitle(cairo_t* cr, const Language& language) {
   name.outlineWidth = 7;
   name.language = language.tag;
   name.family = language.family;
-  drawText(cr, language.gameName, cx, cy - 6, name, kTitleWidth - 40);
+  // Fitted to the width, and lifted where its letters reach low (the dots and tails of Arabic
+  // and Devanagari), so that all of it stands clear above the ribbon.
+  const double ribbonY = cy + 70, ribbonHeight = 50;
+  double room = kTitleWidth - 40 - name.outlineWidth;
+  TextBox box = measureText(cr, language.gameName, name);
+  if (box.width > room) {
+    name.size *= room / box.width;
+    box = measureText(cr, language.gameName, name);
+  }
+  // the ribbon's top edge bows up by about 8 pixels in its middle
+  double ribbonTop = ribbonY - ribbonHeight / 2 - 8;
+  double nameY = std::fmin(cy - 6, ribbonTop - name.outlineWidth - 4 - box.height / 2);
+  drawText(cr, language.gameName, cx, nameY, name);
 
-  double ribbonY = cy + 70;
-  drawRibbon(cr, cx, ribbonY, 420, 50);
+  drawRibbon(cr, cx, ribbonY, 420, ribbonHeight);
   TextStyle subtitle;
   subtitle.size = 30;
   subtitle.fill = palette::white;

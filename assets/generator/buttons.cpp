@@ -219,6 +219,29 @@ void drawRoundButton(cairo_t* cr, double cx, double cy, double rx, double ry, Co
   gloss(cr, cx - rx * 0.3, cy - ry * 0.52, rx * 0.42, ry * 0.2, 0.7);
 }
 
+void drawLevelSign(cairo_t* cr, double cx, double cy, double rx, double ry, Pictogram arrow) {
+  double r = std::fmin(rx, ry);
+  withSaved(cr, [&] {
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx / r, ry / r);
+    // the shell's shadow, the shell, and its ribs fanning out from the hinge
+    shellPath(cr, 0, r * 0.12, r * 1.9);
+    fillFlat(cr, palette::ink.withAlpha(0.25));
+    shellPath(cr, 0, 0, r * 1.86);
+    fillShaded(cr, palette::sunshine, std::fmax(3.0, r * 0.08));
+    for (int i = -3; i <= 3; ++i) {
+      double a = -M_PI / 2 + i * 0.36;
+      cairo_move_to(cr, i * r * 0.06, r * 0.88);
+      cairo_line_to(cr, r * 0.86 * std::cos(a), r * 0.1 + r * 0.86 * std::sin(a));
+    }
+    strokeLine(cr, palette::gold.darker(0.12).withAlpha(0.55), std::fmax(1.5, r * 0.05));
+    drawPictogram(cr, arrow, 0, -r * 0.08, r * 0.78);
+    starPath(cr, 0, r * 0.78, r * 0.2, r * 0.09, 5);
+    fillShaded(cr, palette::coral, std::fmax(1.5, r * 0.05));
+    gloss(cr, -r * 0.32, -r * 0.55, r * 0.34, r * 0.14, 0.75);
+  });
+}
+
 void drawCard(cairo_t* cr, double x, double y, double w, double h, Color base) {
   double radius = std::fmin(w, h) * 0.18;
   roundedRectPath(cr, x + 2, y + 5, w - 4, h - 4, radius);

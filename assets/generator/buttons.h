@@ -21,6 +21,11 @@ void drawPictogram(cairo_t* cr, Pictogram pictogram, double cx, double cy, doubl
 void drawRoundButton(cairo_t* cr, double cx, double cy, double rx, double ry, Color base,
                      Pictogram pictogram);
 
+// The sign that leads to another level, unlike any round button: a golden scallop shell, its
+// hinge below, with the arrow (Next or Previous) across it and a star over the hinge; drawn in
+// the ellipse of radii (rx, ry) around (cx, cy) like a round button.
+void drawLevelSign(cairo_t* cr, double cx, double cy, double rx, double ry, Pictogram arrow);
+
 // A rounded card (the item and level thumbnails), with a soft inner frame.
 void drawCard(cairo_t* cr, double x, double y, double w, double h, Color base);
 

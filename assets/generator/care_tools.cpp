@@ -154,25 +154,86 @@ void drawHandShower(cairo_t* cr, Point grip, Point head, double headRadius) {
 }
 
 void drawFoldedTowel(cairo_t* cr, Point centre, double width, double height, Color color,
-                     double turn) {
+                     Color stripe, double turn) {
   double line = outlineFor(width);
   cairo_save(cr);
   cairo_translate(cr, centre.x, centre.y);
   cairo_rotate(cr, turn);
-  double x = -width / 2, y = -height / 2;
-  // two folded layers, the lower one peeking out
-  roundedRectPath(cr, x + width * 0.04, y + height * 0.18, width * 0.92, height * 0.82,
-                  height * 0.22);
-  fillShaded(cr, color.darker(0.08), line);
-  roundedRectPath(cr, x, y, width, height * 0.78, height * 0.22);
-  fillShaded(cr, color, line);
-  cairo_rectangle(cr, x + width * 0.08, y + height * 0.5, width * 0.84, height * 0.1);
-  fillFlat(cr, palette::white.withAlpha(0.75));
-  for (int i = 0; i < 9; ++i) {
-    cairo_arc(cr, x + width * (0.12 + i * 0.095), y + height * 0.22, 1.6, 0, 2 * M_PI);
-    fillFlat(cr, color.lighter(0.45));
+  double w = width / 2, h = height / 2;
+  // the towel folded in half over itself: its lower half, thick and soft, its fringed end
+  // hanging out below, and the folded half laid over it with its rounded fold at the top
+  auto lowerHalf = [&] {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, -w * 0.92, -h * 0.1);
+    cairo_curve_to(cr, -w * 1.02, h * 0.3, -w * 0.98, h * 0.62, -w * 0.86, h * 0.74);
+    for (int i = 0; i < 4; ++i) {
+      double x0 = -w * 0.86 + i * w * 0.43, x1 = x0 + w * 0.43;
+      cairo_curve_to(cr, x0 + w * 0.12, h * 0.84, x1 - w * 0.12, h * 0.66, x1, h * 0.74);
+    }
+    cairo_curve_to(cr, w * 0.98, h * 0.62, w * 1.02, h * 0.3, w * 0.92, -h * 0.1);
+    cairo_close_path(cr);
+  };
+  auto foldedHalf = [&] {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, -w, -h * 0.55);
+    cairo_curve_to(cr, -w, -h * 1.02, -w * 0.7, -h * 1.02, 0, -h * 1.0);
+    cairo_curve_to(cr, w * 0.7, -h * 1.02, w, -h * 1.02, w, -h * 0.55);
+    cairo_curve_to(cr, w * 1.04, -h * 0.1, w * 0.96, h * 0.2, w * 0.9, h * 0.34);
+    cairo_curve_to(cr, w * 0.4, h * 0.46, -w * 0.4, h * 0.22, -w * 0.9, h * 0.36);
+    cairo_curve_to(cr, -w * 0.98, h * 0.2, -w * 1.04, -h * 0.1, -w, -h * 0.55);
+    cairo_close_path(cr);
+  };
+  // the fringe
+  for (int i = 0; i < 10; ++i) {
+    double x = -w * 0.78 + i * w * 0.173;
+    double top = h * (0.7 + 0.06 * std::sin(i * 1.7));
+    cairo_move_to(cr, x, top);
+    cairo_line_to(cr, x + w * 0.02, top + h * 0.24);
   }
-  gloss(cr, x + width * 0.3, y + height * 0.14, width * 0.18, height * 0.06, 0.55);
+  strokeLine(cr, palette::ink, std::max(3.0, w * 0.07) + line * 2);
+  for (int i = 0; i < 10; ++i) {
+    double x = -w * 0.78 + i * w * 0.173;
+    double top = h * (0.7 + 0.06 * std::sin(i * 1.7));
+    cairo_move_to(cr, x, top);
+    cairo_line_to(cr, x + w * 0.02, top + h * 0.24);
+  }
+  strokeLine(cr, color.mix(stripe, 0.35), std::max(3.0, w * 0.07));
+  lowerHalf();
+  fillShaded(cr, color.darker(0.06), line);
+  withSaved(cr, [&] {
+    lowerHalf();
+    cairo_clip(cr);
+    cairo_rectangle(cr, -w * 1.2, h * 0.5, w * 2.4, h * 0.09);
+    fillFlat(cr, stripe.withAlpha(0.9));
+  });
+  // the shadow the folded half throws, then the folded half with its woven band and its loops
+  withSaved(cr, [&] {
+    cairo_translate(cr, 0, h * 0.1);
+    foldedHalf();
+    fillFlat(cr, palette::ink.withAlpha(0.16));
+  });
+  foldedHalf();
+  fillShaded(cr, color, line);
+  withSaved(cr, [&] {
+    foldedHalf();
+    cairo_clip(cr);
+    for (double band : {-0.02, 0.12}) {
+      cairo_move_to(cr, -w * 1.1, h * band);
+      cairo_curve_to(cr, -w * 0.4, h * (band - 0.08), w * 0.4, h * (band + 0.06), w * 1.1,
+                     h * (band - 0.02));
+    }
+    strokeLine(cr, stripe.withAlpha(0.9), h * 0.07);
+    for (int row = 0; row < 4; ++row) {
+      for (int i = 0; i < 9; ++i) {
+        double lx = -w * 0.85 + i * w * 0.21 + (row % 2) * w * 0.1;
+        double ly = -h * 0.82 + row * h * 0.19;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, lx, ly, w * 0.035, M_PI * 0.1, M_PI * 0.9);
+      }
+    }
+    strokeLine(cr, color.darker(0.16).withAlpha(0.5), std::fmax(1.0, line * 0.4));
+  });
+  gloss(cr, -w * 0.35, -h * 0.72, w * 0.3, h * 0.1, 0.6);
   cairo_restore(cr);
 }
 
@@ -188,7 +249,7 @@ void drawCucumberSlice(cairo_t* cr, Point centre, double rx, double ry) {
   ellipsePath(cr, centre.x, centre.y, rx * 0.34, ry * 0.34);
   fillFlat(cr, Color::hex(0xc9efb0));
   for (int i = 0; i < 6; ++i) {
-    double a = i * M_PI / 3 + M_PI / 6;
+    double a = i * M_PI / 3;
     withSaved(cr, [&] {
       cairo_translate(cr, centre.x + rx * 0.22 * std::cos(a), centre.y + ry * 0.22 * std::sin(a));
       cairo_rotate(cr, a);
@@ -211,24 +272,30 @@ void drawPlate(cairo_t* cr, Point centre, double width, Color rim) {
 
 void drawPimpleRemover(cairo_t* cr, Point grip, Point tip) {
   alongStick(cr, grip, tip, [&](double length) {
-    double loop = 8.5;
-    rod(cr, -2, -length + loop, 6, palette::steel, 2.5);
-    rod(cr, -length * 0.12, -length * 0.5, 13, palette::lavender, 2.5);
-    ridges(cr, -length * 0.12, -length * 0.5, 13, 4, palette::lavender.darker(0.3));
+    double loop = 11, handle = std::max(20.0, length * 0.12);
+    rod(cr, -length * 0.3, -length + loop, 9, palette::steel, 3);
+    // a plump handle with a soft grip and a round end
+    rod(cr, 4, -length * 0.55, handle, palette::lavender, 3.5);
+    roundedRectPath(cr, -handle * 0.42, -length * 0.42, handle * 0.84, length * 0.26, handle * 0.35);
+    fillShaded(cr, palette::violet, 2.5);
+    ridges(cr, -length * 0.16, -length * 0.42, handle * 0.84, 4, palette::violet.darker(0.3));
+    cairo_arc(cr, 0, 0, handle * 0.42, 0, 2 * M_PI);
+    fillShaded(cr, palette::coralPink, 3);
     // the working loop
     cairo_arc(cr, 0, -length, loop, 0, 2 * M_PI);
-    strokeLine(cr, palette::ink, 6.5);
+    strokeLine(cr, palette::ink, 9);
     cairo_arc(cr, 0, -length, loop, 0, 2 * M_PI);
-    strokeLine(cr, palette::steel, 3);
-    gloss(cr, -1.2, -length * 0.3, 1.5, length * 0.12, 0.7);
+    strokeLine(cr, palette::steel, 4.5);
+    gloss(cr, -handle * 0.18, -length * 0.3, handle * 0.12, length * 0.1, 0.7);
   });
 }
 
 void drawCottonSwab(cairo_t* cr, Point grip, Point tip) {
   alongStick(cr, grip, tip, [&](double length) {
-    rod(cr, -10, -length + 10, 6, palette::shellPink, 2.2);
-    cottonBud(cr, 0, -14, 9, 13);
-    cottonBud(cr, 0, -length, 10, 15);
+    rod(cr, -14, -length + 14, 11, palette::shellPink, 3);
+    ridges(cr, -length * 0.3, -length * 0.62, 11, 3, palette::coralPink);
+    cottonBud(cr, 0, -18, 14, 19);
+    cottonBud(cr, 0, -length, 15, 21);
   });
 }
 

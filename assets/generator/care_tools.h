@@ -20,9 +20,10 @@ void drawMaskBrush(cairo_t* cr, Point grip, Point tip, double width, Color mask)
 void drawMaskJar(cairo_t* cr, Point base, double width, Color mask, bool dotted);
 // A hand shower: its handle from the grip, its round head centred on `head`, spraying down.
 void drawHandShower(cairo_t* cr, Point grip, Point head, double headRadius);
-// A folded towel, turned by `turn` radians about its centre (a towel in the hand leans a little).
+// A soft folded towel, its woven band in `stripe` and its fringed end peeking out below,
+// turned by `turn` radians about its centre (a towel in the hand leans a little).
 void drawFoldedTowel(cairo_t* cr, Point centre, double width, double height, Color color,
-                     double turn = 0);
+                     Color stripe, double turn = 0);
 void drawCucumberSlice(cairo_t* cr, Point centre, double rx, double ry);
 // A plate seen from a little above, `width` across.
 void drawPlate(cairo_t* cr, Point centre, double width, Color rim);

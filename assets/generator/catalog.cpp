@@ -23,10 +23,15 @@ void Catalog::cut(std::string name, int width, int height, const Placement& wher
 
 void Catalog::squashed(std::string name, int width, int screenHeight, double squashY,
                        std::function<void(cairo_t*)> draw) {
-  int height = static_cast<int>(screenHeight / squashY + 0.5);
+  int height = static_cast<int>(screenHeight / onScreenPerPixel(squashY) + 0.5);
+  shown(std::move(name), width, height, squashY, std::move(draw));
+}
+
+void Catalog::shown(std::string name, int width, int height, double squashY,
+                    std::function<void(cairo_t*)> draw) {
   image(std::move(name), width, height, [=](cairo_t* cr) {
     cairo_translate(cr, width / 2.0, height / 2.0);
-    cairo_scale(cr, 1, 1 / squashY);
+    cairo_scale(cr, 1, 1 / onScreenPerPixel(squashY));
     draw(cr);
   });
 }

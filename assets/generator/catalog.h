@@ -46,9 +46,12 @@ class Catalog {
   // An image cut from a picture drawn in screen space, for a sprite placed at `where`.
   void cut(std::string name, int width, int height, const Placement& where, ScreenDraw draw);
   // A small image (an icon, a prop) drawn undistorted for a layer squashed by `squashY`: `draw`
-  // draws centred on (0, 0) in screen pixels.
+  // draws centred on (0, 0) in screen pixels, in a box `screenHeight` pixels tall on the screen.
   void squashed(std::string name, int width, int screenHeight, double squashY,
                 std::function<void(cairo_t*)> draw);
+  // The same for an image of `width` x `height` pixels.
+  void shown(std::string name, int width, int height, double squashY,
+             std::function<void(cairo_t*)> draw);
   void text(std::string name, TextFn make);
   void sound(std::string name, SoundRecipe recipe);
 

@@ -94,7 +94,7 @@ void CompositePicture::draw(const Sprite& sprite) {
   Point at = onScreen(sprite.x, sprite.y, sprite.layerScaleY);
   cairo_save(cr_);
   cairo_translate(cr_, originX_ + at.x, originY_ + at.y);
-  cairo_scale(cr_, 1, sprite.layerScaleY);
+  cairo_scale(cr_, 1, onScreenPerPixel(sprite.layerScaleY));
   cairo_rotate(cr_, sprite.rotation * M_PI / 180);
   cairo_scale(cr_, sprite.scaleX, sprite.scaleY);
   cairo_translate(cr_, -sprite.anchorX * w, -(1 - sprite.anchorY) * h);
@@ -112,7 +112,7 @@ void CompositePicture::outline(const Outline& box) {
   Point corner = onScreen(box.x, box.y + box.height, box.layerScaleY);
   cairo_save(cr_);
   cairo_rectangle(cr_, originX_ + corner.x, originY_ + corner.y, box.width,
-                  box.height * box.layerScaleY);
+                  box.height * onScreenPerPixel(box.layerScaleY));
   setSource(box.color);
   cairo_set_line_width(cr_, 2);
   cairo_stroke(cr_);
@@ -123,11 +123,13 @@ void CompositePicture::draw(const CompositePicture& picture, double layerScaleY)
   cairo_save(cr_);
   Point top = onScreen(0, kScreenHeight, layerScaleY);
   cairo_translate(cr_, originX_ + top.x, originY_ + top.y);
-  cairo_scale(cr_, 1, layerScaleY);
+  cairo_scale(cr_, 1, onScreenPerPixel(layerScaleY) * kScreenHeight / picture.height());
   cairo_set_source_surface(cr_, picture.surface_, 0, 0);
   cairo_paint(cr_);
   cairo_restore(cr_);
 }
+
+int CompositePicture::height() const { return cairo_image_surface_get_height(surface_); }
 
 bool CompositePicture::write(const fs::path& file) const {
   cairo_surface_flush(surface_);
@@ -153,7 +155,7 @@ bool CompositePicture::writeMagnified(const fs::path& file, double x, double y, 
 bool writeStrips(const fs::path& assetFolder, const fs::path& file, int count, double firstRow,
                  double rows, const std::function<void(CompositePicture&, int strip)>& draw) {
   CompositePicture picture(assetFolder, static_cast<int>(kScreenWidth),
-                           static_cast<int>(count * rows));
+                           static_cast<int>(std::ceil(count * rows)));
   for (int strip = 1; strip <= count; ++strip) {
     picture.window(0, (strip - 1) * rows, firstRow, rows);
     draw(picture, strip);

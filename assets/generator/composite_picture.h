@@ -38,7 +38,9 @@ struct Outline {
 
 class CompositePicture {
  public:
-  CompositePicture(std::filesystem::path assetFolder, int width = 768, int height = 1024);
+  // A picture of the screen (see stage.h) by default.
+  CompositePicture(std::filesystem::path assetFolder, int width = static_cast<int>(kScreenWidth),
+                   int height = kPicturePixels);
   ~CompositePicture();
   CompositePicture(const CompositePicture&) = delete;
   CompositePicture& operator=(const CompositePicture&) = delete;
@@ -49,9 +51,10 @@ class CompositePicture {
   void outline(const Outline& box);
   // Draws another picture (a render texture of the game) as a full-screen sprite of a layer.
   void draw(const CompositePicture& picture, double layerScaleY);
+  int height() const;
   // On a sheet of several screens: what is drawn next shows the screen's rows from `firstRow`
   // on, `rows` of them, with its top-left corner at (x, y) of the sheet.
-  void window(double x, double y, double firstRow = 0, double rows = kScreenHeight);
+  void window(double x, double y, double firstRow = 0, double rows = kPictureHeight);
 
   // The size of an image of the asset folder; 0 by 0 when it cannot be read.
   Point imageSize(const std::string& image) const;

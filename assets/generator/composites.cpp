@@ -191,8 +191,8 @@ bool writeComposites(const fs::path& assetFolder, const fs::path& folder) {
   }
   // the studio and the wardrobe with the same looks, so a look can be checked on both figures;
   // the small figure's face and hand also magnified
-  const std::vector<CloseUp> figureCloseUps = {{"face", 300, 100, 220, 180, 4},
-                                               {"hand", 300, 260, 200, 170, 4}};
+  const std::vector<CloseUp> figureCloseUps = {{"face", 290, 150, 240, 220, 4},
+                                               {"hand", 280, 380, 240, 220, 4}};
   for (const Makeover& look : makeovers()) {
     const std::string& name = look.name;
     written = writeScreen(assetFolder, folder / ("composite-makeup-" + name + ".png"),

@@ -25,6 +25,7 @@ struct Hairdo {
   Color tint = kDefaultTint;
   double longest = 1;           // a cut all round: no strand longer than this
   double shavedAbove = 1e9;     // front strands rooted higher than this are razored off
+  bool washed = false;          // showered: every strand hangs straight down, dripping
 };
 
 const char* strandImage(int style) {
@@ -50,7 +51,7 @@ Sprite strand(const Hairdo& hairdo, bool front, int i, Point root) {
   hair_salon::DefaultStrand look = defaultStrand(front, i, root);
   Sprite piece{hairdo.texture ? hairdo.texture : strandImage(look.style), root.x, root.y};
   piece.anchorY = front ? 0.03 : 0.04;
-  piece.rotation = look.rotation;
+  piece.rotation = hairdo.washed ? 180 : look.rotation;
   piece.scaleY = std::min<double>(look.length, hairdo.longest);
   piece.tint = hairdo.tint;
   return piece;
@@ -91,6 +92,13 @@ void drawCharacter(CompositePicture& picture, const Hairdo& hairdo,
   std::stable_sort(front.begin(), front.end(),
                    [](const Front& a, const Front& b) { return a.z < b.z; });
   for (const Front& f : front) picture.draw(f.sprite);
+  if (!hairdo.washed) return;
+  // drops along the front strands, as the shower leaves them
+  for (std::size_t i = 0; i < front.size(); i += 7) {
+    const Sprite& lock = front[i].sprite;
+    double along = 0.25 + 0.5 * static_cast<double>(i % 5) / 4;
+    picture.draw(Sprite{"HV_sprywater.png", lock.x, lock.y - along * kStrandHeight * lock.scaleY});
+  }
 }
 
 // The tool each page starts with: it wobbles, raised, and has no shadow.
@@ -152,17 +160,23 @@ bool writeDefault(const fs::path& assetFolder, const fs::path& file) {
   return picture.write(file);
 }
 
-// The styles side by side: curled and dyed, soft curls, a short cut, a razored crown.
+// The hairdos side by side: as she comes, washed, cut short, curled, dyed, in soft curls dyed
+// again, and with a razored crown.
 bool writeStyles(const fs::path& assetFolder, const fs::path& file) {
-  const double firstRow = 120, rows = 720;
-  Hairdo curly{"HV_Curl_Hair_1.png", kBottles[3]};
+  const double firstRow = 240, rows = 760;
+  Hairdo washed;
+  washed.washed = true;
+  Hairdo cut{"HV_Straight_Hair_1.png", kDefaultTint, 0.45};
+  Hairdo curled{"HV_Curl_Hair_1.png"};
+  Hairdo dyed{nullptr, kBottles[3]};
   Hairdo soft{"HV_Soft_Curl_Hair_2.png", kBottles[0]};
-  Hairdo cut{"HV_Straight_Hair_1.png", kBottles[5], 0.45};
   Hairdo razored{"HV_Straight_Hair_1.png", kBottles[1]};
   razored.shavedAbove = 700;
-  const Hairdo hairdos[] = {curly, soft, cut, razored};
-  CompositePicture picture(assetFolder, 4 * 768, static_cast<int>(rows));
-  for (int i = 0; i < 4; ++i) {
+  const Hairdo hairdos[] = {Hairdo{}, washed, cut, curled, dyed, soft, razored};
+  const int count = static_cast<int>(std::size(hairdos));
+  CompositePicture picture(assetFolder, count * static_cast<int>(kScreenWidth),
+                           static_cast<int>(rows));
+  for (int i = 0; i < count; ++i) {
     picture.window(i * kScreenWidth, 0, firstRow, rows);
     drawBackground(picture);
     drawCharacter(picture, hairdos[i]);
@@ -173,7 +187,7 @@ bool writeStyles(const fs::path& assetFolder, const fs::path& file) {
 // Her expressions with the default hairdo: normal, happy, angry, sad (with the angry lips, as
 // the game shows it) and the eyes shut.
 bool writeFaces(const fs::path& assetFolder, const fs::path& file) {
-  const double firstRow = 230, rows = 380;
+  const double firstRow = 360, rows = 420;
   struct Face {
     const char* brows;
     const char* lips;
@@ -184,7 +198,7 @@ bool writeFaces(const fs::path& assetFolder, const fs::path& file) {
                         {"HV_Eyebrow_Angry.png", "HV_Lips_Angry.png", false},
                         {"HV_Eyebrow_Sad.png", "HV_Lips_Angry.png", false},
                         {"HV_Eyebrow_Normal.png", "HV_Lips_Normal.png", true}};
-  CompositePicture picture(assetFolder, 5 * 768, static_cast<int>(rows));
+  CompositePicture picture(assetFolder, 5 * static_cast<int>(kScreenWidth), static_cast<int>(rows));
   for (int i = 0; i < 5; ++i) {
     picture.window(i * kScreenWidth, 0, firstRow, rows);
     drawBackground(picture);
@@ -194,7 +208,7 @@ bool writeFaces(const fs::path& assetFolder, const fs::path& file) {
 }
 
 // Tools at work over the hair: the shower with the patch it wets, the shampoo hand with its
-// foam, the towel, a colour puff; the colour page of the panel below.
+// foam, the towel, the scissor in the hand, a colour puff; the colour page of the panel below.
 bool writeToolsInUse(const fs::path& assetFolder, const fs::path& file) {
   CompositePicture picture(assetFolder);
   drawBackground(picture);
@@ -212,6 +226,10 @@ bool writeToolsInUse(const fs::path& assetFolder, const fs::path& file) {
   const Point drops[] = {{510, 600}, {530, 560}, {495, 520}, {545, 610}};
   for (Point d : drops) picture.draw(Sprite{"HV_sprywater.png", d.x, d.y});
   picture.draw(Sprite{"HV_Towel_On_Face.png", 250, 420});
+  Sprite scissor{"HV_Scissor_In_Hand.png", 540, 470};
+  scissor.anchorX = kInHandAnchor.x;
+  scissor.anchorY = kInHandAnchor.y;
+  picture.draw(scissor);
   Sprite puff{"HV_HairParticleImage.png", 470, 780};
   puff.tint = kBottles[3];
   picture.draw(puff);
@@ -227,7 +245,8 @@ bool writeHairSalonComposites(const fs::path& assetFolder, const fs::path& folde
   written = writeFaces(assetFolder, folder / "composite-hair-salon-faces.png") && written;
   written = writeToolsInUse(assetFolder, folder / "composite-hair-salon-tools.png") && written;
   // the five pages of the tool panel, top to bottom
-  return writeStrips(assetFolder, folder / "composite-hair-salon-panel.png", 5, 744, 280,
+  return writeStrips(assetFolder, folder / "composite-hair-salon-panel.png", 5, kPictureHeight - 380,
+                     380,
                      [](CompositePicture& picture, int page) {
                        drawBackground(picture);
                        drawPanelPage(picture, page);

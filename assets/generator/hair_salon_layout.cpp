@@ -10,22 +10,20 @@ namespace assets {
 
 namespace {
 
-constexpr double kFaceCentreUp = kScreenHeight - kSalonHead.cy;
-
-// A point of her head (head units, y down) on the screen with y up.
+// A point of her head (head units, y down) in the salon's layer (y up).
 Point headPointUp(double hx, double hy) {
-  return {kSalonHead.cx + hx * kSalonHead.u, kFaceCentreUp - hy * kSalonHead.u};
+  return inLayerAt({kSalonHead.cx + hx * kSalonHead.u, kSalonHead.cy + hy * kSalonHead.u}, 1);
 }
 
 // ... and back.
-Point headUnits(Point screenUp) {
-  return {(screenUp.x - kSalonHead.cx) / kSalonHead.u,
-          (kFaceCentreUp - screenUp.y) / kSalonHead.u};
+Point headUnits(Point layerPoint) {
+  Point screen = onScreen(layerPoint.x, layerPoint.y, 1);
+  return {(screen.x - kSalonHead.cx) / kSalonHead.u, (screen.y - kSalonHead.cy) / kSalonHead.u};
 }
 
-// The character layer position whose squashed image lands on the screen point (y up).
-Point inCharacterLayer(Point screenUp) {
-  return {screenUp.x, kScreenHeight / 2 + (screenUp.y - kScreenHeight / 2) / squash::hairCharacter};
+// The character layer position whose squashed image lands on a point of the salon's layer.
+Point inCharacterLayer(Point layerPoint) {
+  return inLayerAt(onScreen(layerPoint.x, layerPoint.y, 1), squash::hairCharacter);
 }
 
 SalonPart part(const char* key, const char* image, int width, int height, double hx, double hy) {

@@ -3,8 +3,10 @@
 // character parts and several hundred strand roots on that same head.
 //
 // In the salon only the character layer is squashed (0.8); the strands, the tools and the
-// panel are not. The character's parts are cut pre-stretched, so on the screen she shows
-// undistorted, and the strand roots are screen points on her drawn head.
+// panel are not, so the phone stretches them by its whole 4/3. The character's parts are cut
+// pre-stretched and every image of the salon's own layer is drawn that much shorter, so on the
+// screen nothing shows distorted; the strand roots are the points of the salon's layer (design
+// units, y up) that show on her drawn head.
 #pragma once
 
 #include <string>
@@ -16,8 +18,8 @@
 
 namespace assets {
 
-// Her head on the screen (cairo pixels, y down): the face centred at (384, 610) from the bottom.
-inline constexpr Head kSalonHead{384, kScreenHeight - 610, 150};
+// Her head on the screen (cairo pixels, y down).
+inline constexpr Head kSalonHead{384, 560, 165};
 
 // The top of her head, above the face's outline, is a bare rounded crown: the strands are her
 // whole hairdo, so a razored or trimmed head shows her scalp, and a dyed one has no patch of
@@ -28,16 +30,18 @@ inline constexpr double kCrownRadiusY = 0.95;
 
 // The strand images: one lock of hair growing up from its root, always this tall (the cutting
 // tools measure a cut against it) and this wide. The root is the game's anchor, 3 to 4 percent
-// above the image's foot.
+// above the image's foot. On the screen a lock hanging straight down is `kStrandLength` long.
 inline constexpr int kStrandWidth = 56;
-inline constexpr int kStrandHeight = 260;
+inline constexpr double kStrandLength = 286;
+inline constexpr int kStrandHeight = static_cast<int>(kStrandLength / kPhoneStretch + 0.5);
 inline constexpr double kStrandRoot = 0.035;
-// The lock's tip tapers to a point this many pixels below the image's top, so a full-length
-// lock reaches this far from its root, in head units. The image is short enough that a full
-// lock lying across her head stays on it, and one hanging from her temple ends at her shoulders.
-inline constexpr double kStrandTipInset = 4;
+// The lock's tip tapers to a point this many screen pixels from the image's top, so a
+// full-length lock reaches this far from its root, in head units. The image is short enough that
+// a full lock lying across her head stays on it, and one hanging from her temple ends at her
+// shoulders.
+inline constexpr double kStrandTipInset = 2;
 inline constexpr double kStrandReach =
-    (kStrandHeight * (1 - kStrandRoot) - kStrandTipInset) / kSalonHead.u;
+    (kStrandLength * (1 - kStrandRoot) - kStrandTipInset) / kSalonHead.u;
 // Where her fringe ends, just above her brows (head units, y down).
 inline constexpr double kFringeTipY = -0.4;
 
@@ -61,6 +65,8 @@ struct SalonTool {
   double shadowShift;
 };
 inline constexpr double kSalonShadowY = 50;
+// A tool in the hand while it works has its working end at this anchor of its image.
+inline constexpr Point kInHandAnchor{0.25, 0.25};
 const std::vector<SalonTool>& salonTools();
 
 // The strand roots where the strands must appear on the screen (y up), front and back. The file

@@ -10,7 +10,7 @@ namespace assets {
 
 namespace {
 
-constexpr double kRootY = kStrandHeight * (1 - kStrandRoot);
+constexpr double kRootY = kStrandLength * (1 - kStrandRoot);
 constexpr double kTipY = kStrandTipInset;
 constexpr double kRootCap = 11;  // the rounded end below the root, in pixels
 constexpr int kSteps = 96;
@@ -28,13 +28,13 @@ class Lock {
   }
 
   double halfWidth(double t) const {
-    double full = style_ == StrandStyle::Straight ? 12.5 : 11;
+    double full = style_ == StrandStyle::Straight ? 11 : 10;
     if (t < 0) {
       // the rounded root end
       double u = std::fmin(1.0, -t * (kRootY - kTipY) / kRootCap);
       return full * std::sqrt(1 - u * u) + 0.6;
     }
-    return full * std::pow(1 - std::pow(t, 2.2), 0.9) + 0.6;
+    return full * std::pow(1 - std::pow(t, 1.7), 0.8) + 0.6;
   }
 
   // The unit normal to the middle line, pointing to the lock's left in the picture.
@@ -64,7 +64,7 @@ class Lock {
     // the dryer's air throws the lock's end to one side and ripples it
     double along = std::fmax(t, 0.0);
     double blown = flutter_ ? 15 * std::pow(along, 1.5) + 3 * std::sin(3 * M_PI * along) * along : 0;
-    if (style_ == StrandStyle::Straight) return 1.8 * std::sin(M_PI * t) + blown;
+    if (style_ == StrandStyle::Straight) return 3.2 * std::sin(1.6 * M_PI * t) * t + blown;
     double amplitude = style_ == StrandStyle::Curly ? 8.5 * (0.55 + 0.45 * t)
                                                     : 6.0 * (0.4 + 0.6 * t);
     return amplitude * std::sin(2 * M_PI * curls() * t + phase()) + blown;
@@ -112,20 +112,23 @@ void hairLine(cairo_t* cr, const Lock& lock, double offset, double from, double 
 void drawStrand(cairo_t* cr, StrandStyle style, int frame) {
   Lock lock(style, frame);
   const double root = -kRootCap / (kRootY - kTipY);
-  // a soft darker rim, then the body of the lock lit from the upper left
-  bandPath(cr, lock, 0, 1.12, root, 1);
-  fillFlat(cr, grey(0.6, 0.35));
+  // A soft edge, fading out over its last third, so that neighbouring locks melt into one head
+  // of hair; then the body of the lock, lit from the upper left, and its shine.
   bandPath(cr, lock, 0, 1, root, 1);
-  fillFlat(cr, grey(0.8));
-  bandPath(cr, lock, 0.12, 0.7, root * 0.7, 0.97);
-  fillFlat(cr, grey(0.91));
-  bandPath(cr, lock, 0.22, 0.3, 0.06, 0.85);
-  fillFlat(cr, grey(1, 0.85));
-  // the hairs it is made of
-  hairLine(cr, lock, -0.62, 0.02, 0.96, grey(0.58, 0.45), 1.1);
-  hairLine(cr, lock, 0.58, 0.03, 0.9, grey(0.62, 0.35), 1.0);
-  hairLine(cr, lock, -0.2, 0.1, 0.92, grey(0.7, 0.3), 0.9);
-  hairLine(cr, lock, 0.3, 0.08, 0.8, grey(1, 0.7), 0.9);
+  fillFlat(cr, grey(0.66, 0.35));
+  bandPath(cr, lock, 0, 0.84, root, 1);
+  fillFlat(cr, grey(0.76, 0.75));
+  bandPath(cr, lock, 0.04, 0.66, root * 0.8, 0.98);
+  fillFlat(cr, grey(0.87));
+  bandPath(cr, lock, 0.16, 0.42, root * 0.6, 0.95);
+  fillFlat(cr, grey(0.96));
+  bandPath(cr, lock, 0.28, 0.14, 0.06, 0.8);
+  fillFlat(cr, grey(1, 0.9));
+  // the hairs it is made of, fine and faint
+  hairLine(cr, lock, -0.5, 0.03, 0.96, grey(0.7, 0.35), 0.8);
+  hairLine(cr, lock, 0.5, 0.04, 0.9, grey(0.74, 0.3), 0.8);
+  hairLine(cr, lock, -0.15, 0.1, 0.92, grey(0.8, 0.3), 0.7);
+  hairLine(cr, lock, 0.36, 0.08, 0.82, grey(1, 0.7), 0.8);
   // curls show where they turn: a shadow across the lock with a light edge after it
   for (double t : lock.curlTurns()) {
     double span = style == StrandStyle::Curly ? 0.035 : 0.05;

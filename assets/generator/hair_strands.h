@@ -9,8 +9,9 @@ namespace assets {
 
 enum class StrandStyle { Straight = 1, Curly = 2, SoftCurly = 3 };
 
-// Draws a lock on a kStrandWidth x kStrandHeight image: its root at the game's anchor near the
-// foot, its tip at the top. `frame` 2 is the same lock caught fluttering in the dryer's air.
+// Draws a lock as it shows on the screen, kStrandWidth x kStrandLength: its root at the game's
+// anchor near the foot, its tip at the top. `frame` 2 is the same lock caught fluttering in the
+// dryer's air.
 void drawStrand(cairo_t* cr, StrandStyle style, int frame);
 
 }  // namespace assets

@@ -11,7 +11,7 @@ namespace assets {
 namespace {
 
 // Everything here is drawn in head units (see mermaid.h): the face spans x -1 to 1 and y -1.05
-// (its top) to 1.05 (the chin); her brows sit near y -0.3 and must stay clear of every fringe.
+// (its top) to 1.1 (the chin); her brows sit near y -0.3 and must stay clear of every fringe.
 
 struct Strand {
   double x0, y0, x1, y1, x2, y2, x3, y3;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "draw.h"
 
@@ -19,8 +20,8 @@ constexpr double kEyeRy = kEye.ry;
 void faceOutline(cairo_t* cr) {
   cairo_move_to(cr, 0, -1.05);
   cairo_curve_to(cr, 0.62, -1.05, 1.02, -0.62, 1.0, 0.02);
-  cairo_curve_to(cr, 0.98, 0.58, 0.52, 1.05, 0, 1.05);
-  cairo_curve_to(cr, -0.52, 1.05, -0.98, 0.58, -1.0, 0.02);
+  cairo_curve_to(cr, 0.98, 0.6, 0.54, 1.1, 0, 1.1);
+  cairo_curve_to(cr, -0.54, 1.1, -0.98, 0.6, -1.0, 0.02);
   cairo_curve_to(cr, -1.02, -0.62, -0.62, -1.05, 0, -1.05);
   cairo_close_path(cr);
 }
@@ -106,17 +107,75 @@ void hairStrands(cairo_t* cr, const Head& head, Color shade) {
   strokeLine(cr, shade.withAlpha(0.6), line(head) * 0.8);
 }
 
+// A slim neck, shoulders sloping to round caps, the chest, a narrow waist and the hips where her
+// tail begins; one side's points (x to the picture's left), mirrored.
 void torsoOutline(cairo_t* cr) {
-  cairo_move_to(cr, -0.27, 0.85);
-  cairo_line_to(cr, -0.27, 1.45);
-  cairo_curve_to(cr, -0.5, 1.6, -0.95, 1.55, -1.05, 1.85);
-  cairo_curve_to(cr, -1.1, 2.2, -0.8, 2.5, -0.72, 2.8);
-  cairo_curve_to(cr, -0.66, 3.0, -0.7, 3.15, -0.78, 3.35);
-  cairo_line_to(cr, 0.78, 3.35);
-  cairo_curve_to(cr, 0.7, 3.15, 0.66, 3.0, 0.72, 2.8);
-  cairo_curve_to(cr, 0.8, 2.5, 1.1, 2.2, 1.05, 1.85);
-  cairo_curve_to(cr, 0.95, 1.55, 0.5, 1.6, 0.27, 1.45);
-  cairo_line_to(cr, 0.27, 0.85);
+  const double side[][6] = {
+      {-0.27, 1.41, -0.6, 1.43, -0.84, 1.5},    // the shoulder's slope
+      {-1.02, 1.55, -1.12, 1.7, -1.1, 1.9},     // its round cap
+      {-1.08, 2.04, -0.94, 2.1, -0.86, 2.22},   // under the arm
+      {-0.8, 2.45, -0.62, 2.72, -0.6, 2.95},    // in to the waist
+      {-0.58, 3.12, -0.74, 3.22, -0.82, 3.38},  // out over the hips
+  };
+  cairo_move_to(cr, -0.21, 0.85);
+  cairo_line_to(cr, -0.21, 1.27);
+  for (const auto& c : side) cairo_curve_to(cr, c[0], c[1], c[2], c[3], c[4], c[5]);
+  cairo_line_to(cr, 0.82, 3.38);
+  for (int i = 4; i >= 0; --i) {
+    const auto& c = side[i];
+    double toX = i > 0 ? -side[i - 1][4] : 0.21, toY = i > 0 ? side[i - 1][5] : 1.27;
+    cairo_curve_to(cr, -c[2], c[3], -c[0], c[1], toX, toY);
+  }
+  cairo_line_to(cr, 0.21, 0.85);
+  cairo_close_path(cr);
+}
+
+// A limb: a rounded tube along the curve through `points`, `radii` thick at each of them, its
+// ends round.
+struct LimbPoint {
+  double x, y, r;
+};
+
+template <std::size_t N>
+void limbPath(cairo_t* cr, const LimbPoint (&points)[N]) {
+  // Catmull-Rom through the points, sampled finely; the offsets to either side make the outline.
+  const int steps = 16;
+  struct Sample {
+    double x, y, r, nx, ny;
+  };
+  std::vector<Sample> samples;
+  auto at = [&](int i) { return points[std::clamp<int>(i, 0, N - 1)]; };
+  for (std::size_t i = 0; i + 1 < N; ++i) {
+    LimbPoint p0 = at(static_cast<int>(i) - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
+    for (int s = 0; s < steps; ++s) {
+      double t = static_cast<double>(s) / steps, t2 = t * t, t3 = t2 * t;
+      auto spline = [&](double a, double b, double c, double d) {
+        return 0.5 * (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t2 +
+                      (-a + 3 * b - 3 * c + d) * t3);
+      };
+      samples.push_back({spline(p0.x, p1.x, p2.x, p3.x), spline(p0.y, p1.y, p2.y, p3.y),
+                         p1.r + (p2.r - p1.r) * t, 0, 0});
+    }
+  }
+  samples.push_back({points[N - 1].x, points[N - 1].y, points[N - 1].r, 0, 0});
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const Sample& a = samples[i ? i - 1 : 0];
+    const Sample& b = samples[std::min(i + 1, samples.size() - 1)];
+    double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+    samples[i].nx = -dy / length;
+    samples[i].ny = dx / length;
+  }
+  cairo_new_sub_path(cr);
+  for (const Sample& s : samples) cairo_line_to(cr, s.x + s.nx * s.r, s.y + s.ny * s.r);
+  const Sample& end = samples.back();
+  double endAngle = std::atan2(end.ny, end.nx);
+  cairo_arc_negative(cr, end.x, end.y, end.r, endAngle, endAngle - M_PI);
+  for (auto s = samples.rbegin(); s != samples.rend(); ++s) {
+    cairo_line_to(cr, s->x - s->nx * s->r, s->y - s->ny * s->r);
+  }
+  const Sample& start = samples.front();
+  double startAngle = std::atan2(-start.ny, -start.nx);
+  cairo_arc_negative(cr, start.x, start.y, start.r, startAngle, startAngle - M_PI);
   cairo_close_path(cr);
 }
 
@@ -155,27 +214,51 @@ void tailScales(cairo_t* cr, const Head& head, Color shade) {
   cairo_restore(cr);
 }
 
-void armPath(cairo_t* cr, double side) {
+// Her arms from the shoulder to the elbow, hanging beside her body, and from the elbow to the
+// wrist, in front of it: her right arm (side -1) bent to bring the hand up before her waist,
+// her left arm with its elbow out and its hand on her hip.
+void upperArmPath(cairo_t* cr, double side) {
+  const LimbPoint arm[] = {{side * 0.88, 1.7, 0.19},
+                           {side * 1.06, 2.12, 0.15},
+                           {side * (side < 0 ? 1.1 : 1.28), 2.54, 0.125}};
+  limbPath(cr, arm);
+}
+
+void forearmPath(cairo_t* cr, double side) {
   if (side < 0) {
-    // Her right arm, bent, bringing the hand up in front of her waist.
-    cairo_move_to(cr, -0.98, 1.78);
-    cairo_curve_to(cr, -1.3, 2.1, -1.32, 2.7, -1.15, 3.1);
-    cairo_curve_to(cr, -0.95, 3.3, -0.6, 3.15, -0.35, 3.1);
-    cairo_line_to(cr, -0.32, 2.88);
-    cairo_curve_to(cr, -0.55, 2.92, -0.8, 2.95, -0.9, 2.85);
-    cairo_curve_to(cr, -0.97, 2.55, -0.92, 2.15, -0.78, 1.9);
+    const LimbPoint arm[] = {{-1.1, 2.54, 0.125}, {-0.86, 2.92, 0.11}, {-0.52, 3.02, 0.1}};
+    limbPath(cr, arm);
   } else {
-    // Her left arm resting on her hip.
-    cairo_move_to(cr, 0.98, 1.78);
-    cairo_curve_to(cr, 1.3, 2.1, 1.35, 2.6, 1.25, 3.1);
-    cairo_curve_to(cr, 1.2, 3.3, 1.02, 3.35, 0.95, 3.2);
-    cairo_curve_to(cr, 1.02, 2.8, 0.95, 2.3, 0.8, 1.95);
+    const LimbPoint arm[] = {{1.28, 2.54, 0.125}, {1.12, 2.9, 0.11}, {0.92, 3.14, 0.1}};
+    limbPath(cr, arm);
   }
+}
+
+void armPath(cairo_t* cr, double side) {
+  upperArmPath(cr, side);
+  forearmPath(cr, side);
+}
+
+// The hand of her left arm resting on her hip, its fingers laid forward round it.
+void restingHandPath(cairo_t* cr) {
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, 0.99, 3.04);
+  cairo_curve_to(cr, 0.92, 3.06, 0.82, 3.12, 0.76, 3.22);
+  cairo_curve_to(cr, 0.7, 3.31, 0.7, 3.4, 0.76, 3.43);
+  cairo_curve_to(cr, 0.82, 3.46, 0.9, 3.42, 0.97, 3.36);
+  cairo_curve_to(cr, 1.05, 3.3, 1.1, 3.2, 1.06, 3.1);
+  cairo_curve_to(cr, 1.05, 3.06, 1.02, 3.04, 0.99, 3.04);
   cairo_close_path(cr);
 }
 
-// the hand of her left arm, resting on her hip
-void restingHandPath(cairo_t* cr) { ellipsePath(cr, 1.08, 3.22, 0.15, 0.13); }
+// The lines between the resting hand's fingers.
+void restingFingers(cairo_t* cr) {
+  for (int i = 0; i < 3; ++i) {
+    double t = 0.3 + i * 0.2;
+    cairo_move_to(cr, 0.96 - t * 0.18, 3.13 + t * 0.1);
+    cairo_line_to(cr, 0.82 - t * 0.06 + 0.02, 3.33 + t * 0.06);
+  }
+}
 
 }  // namespace
 
@@ -429,30 +512,53 @@ void drawTorso(cairo_t* cr, const Head& head, const MermaidLook& look) {
 }
 
 void drawArms(cairo_t* cr, const Head& head, const MermaidLook& look) {
+  // the upper arms grow out from behind her shoulders, so her body is laid over them again;
+  // the forearms come in front of it
+  withSaved(cr, [&] {
+    HeadSpace space(cr, head);
+    for (double side : {-1.0, 1.0}) {
+      upperArmPath(cr, side);
+      fillShaded(cr, look.skin, line(head));
+    }
+  });
+  drawTorso(cr, head, look);
   HeadSpace space(cr, head);
   for (double side : {-1.0, 1.0}) {
-    armPath(cr, side);
+    forearmPath(cr, side);
     fillShaded(cr, look.skin, line(head));
   }
   restingHandPath(cr);
   fillShaded(cr, look.skin, line(head));
+  restingFingers(cr);
+  strokeLine(cr, look.skin.darker(0.35), line(head) * 0.6);
 }
 
 void drawHand(cairo_t* cr, const Head& head, const MermaidLook& look, bool front) {
   HeadSpace space(cr, head);
   const double hx = -0.32, hy = 3.0;
+  const double w = line(head);
   if (!front) {
-    ellipsePath(cr, hx, hy, 0.18, 0.15);
-    fillShaded(cr, look.skin, line(head));
+    // the back of the hand and its palm, from the wrist to the knuckles
+    cairo_move_to(cr, -0.55, 2.92);
+    cairo_curve_to(cr, -0.48, 2.86, -0.36, 2.84, -0.26, 2.87);
+    cairo_curve_to(cr, -0.16, 2.9, -0.14, 3.1, -0.24, 3.14);
+    cairo_curve_to(cr, -0.36, 3.18, -0.48, 3.16, -0.55, 3.1);
+    cairo_close_path(cr);
+    fillShaded(cr, look.skin, w);
     return;
   }
-  // four curled fingers and the thumb over the front
+  // four fingers curled round what she holds, and the thumb laid over them
   for (int i = 0; i < 4; ++i) {
-    ellipsePath(cr, hx + 0.1, hy - 0.1 + i * 0.07, 0.08, 0.045);
-    fillShaded(cr, look.skin, line(head) * 0.7);
+    double y = hy - 0.1 + i * 0.068;
+    roundedRectPath(cr, hx - 0.02 - i * 0.01, y - 0.036, 0.17 - i * 0.012, 0.072, 0.036);
+    fillShaded(cr, look.skin, w * 0.7);
   }
-  ellipsePath(cr, hx - 0.08, hy - 0.1, 0.05, 0.09);
-  fillShaded(cr, look.skin, line(head) * 0.7);
+  cairo_move_to(cr, hx - 0.2, hy - 0.1);
+  cairo_curve_to(cr, hx - 0.14, hy - 0.15, hx - 0.02, hy - 0.15, hx + 0.06, hy - 0.1);
+  cairo_curve_to(cr, hx + 0.09, hy - 0.07, hx + 0.06, hy - 0.03, hx + 0.02, hy - 0.04);
+  cairo_curve_to(cr, hx - 0.06, hy - 0.06, hx - 0.14, hy - 0.04, hx - 0.2, hy - 0.03);
+  cairo_close_path(cr);
+  fillShaded(cr, look.skin, w * 0.7);
 }
 
 void drawShellTop(cairo_t* cr, const Head& head, Color color) {

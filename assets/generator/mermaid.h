@@ -9,7 +9,7 @@
 //
 // Landmarks in head units (x to her left on the picture's right, y down):
 //   eyes (±0.40, 0.12), brows (±0.42, -0.24), nose (0, 0.38), mouth (0, 0.64),
-//   cheeks (±0.62, 0.44), ears (±1.0, 0.1), chin (0, 1.05), crown of the head (0, -1.05),
+//   cheeks (±0.62, 0.44), ears (±1.0, 0.1), chin (0, 1.1), crown of the head (0, -1.05),
 //   shoulders y 1.75, chest y 2.05, the raised hand (-0.32, 3.0), waist y 3.1,
 //   the tail's fin from y 10.6 down to about 12.2, swept to her right (the picture's left).
 #pragma once
@@ -36,8 +36,8 @@ inline constexpr EyeShape kEye{0.40, 0.12, 0.25, 0.21};
 struct MermaidLook {
   Color skin = Color::hex(0xffdcc8);
   Color blush = Color::hex(0xff8fa8, 0.45);
-  Color hair = Color::hex(0xffc83d);        // golden, like the salon's default tint
-  Color hairShade = Color::hex(0xf0962e);
+  Color hair = Color::hex(0xffc82e);        // golden, like the salon's default tint
+  Color hairShade = Color::hex(0xec9a26);
   Color brows = Color::hex(0xc9782e);
   Color iris = Color::hex(0x2f9ee0);        // sea blue
   Color lips = Color::hex(0xf45d8c);
@@ -106,6 +106,7 @@ void drawMouth(cairo_t* cr, const Head& head, Color lips, Expression mood);
 
 // The body below the head: neck, shoulders and waist, the arms and hands, the shell top, the tail.
 void drawTorso(cairo_t* cr, const Head& head, const MermaidLook& look);
+// The arms: drawn right after the torso, which they lay over again where they join it.
 void drawArms(cairo_t* cr, const Head& head, const MermaidLook& look);
 // The raised hand at (-0.32, 3.0): its palm (`front` false) or its fingers and thumb that
 // close in front of whatever it holds (`front` true).

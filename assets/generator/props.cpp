@@ -76,7 +76,7 @@ void drawProp(cairo_t* cr, Prop prop, double cx, double cy, double s, Color colo
       break;
     // the spa's slice and the towel of both care levels, at the size of a prop
     case Prop::Cucumber: drawCucumberSlice(cr, {0, 0}, 0.42 * s, 0.42 * s); break;
-    case Prop::Towel: drawFoldedTowel(cr, {0, 0}, 0.84 * s, 0.6 * s, color); break;
+    case Prop::Towel: drawFoldedTowel(cr, {0, 0}, 0.84 * s, 0.62 * s, palette::pearl, color); break;
     case Prop::Box:
       roundedRectPath(cr, -0.42 * s, -0.25 * s, 0.84 * s, 0.6 * s, 0.08 * s);
       fillShaded(cr, color, lw);

@@ -73,9 +73,9 @@ void drawStarfish(cairo_t* cr, double cx, double cy, double size, Color color, d
 }
 
 void drawSea(cairo_t* cr, Rng& rng, const SeaTheme& theme) {
-  cairo_pattern_t* water = cairo_pattern_create_linear(0, 0, 0, kScreenHeight);
+  cairo_pattern_t* water = cairo_pattern_create_linear(0, 0, 0, kPictureHeight);
   cairo_pattern_add_color_stop_rgb(water, 0, theme.surface.r, theme.surface.g, theme.surface.b);
-  cairo_pattern_add_color_stop_rgb(water, theme.sandLine / kScreenHeight, theme.depth.r,
+  cairo_pattern_add_color_stop_rgb(water, theme.sandLine / kPictureHeight, theme.depth.r,
                                    theme.depth.g, theme.depth.b);
   cairo_pattern_add_color_stop_rgb(water, 1, theme.depth.r, theme.depth.g, theme.depth.b);
   cairo_set_source(cr, water);
@@ -92,12 +92,12 @@ void drawSea(cairo_t* cr, Rng& rng, const SeaTheme& theme) {
   cairo_move_to(cr, 0, theme.sandLine);
   cairo_curve_to(cr, 200, theme.sandLine - 40, 520, theme.sandLine + 30, kScreenWidth,
                  theme.sandLine - 25);
-  cairo_line_to(cr, kScreenWidth, kScreenHeight + 10);
-  cairo_line_to(cr, 0, kScreenHeight + 10);
+  cairo_line_to(cr, kScreenWidth, kPictureHeight + 10);
+  cairo_line_to(cr, 0, kPictureHeight + 10);
   cairo_close_path(cr);
   fillShaded(cr, palette::sand, 4);
   for (int i = 0; i < 40; ++i) {
-    cairo_arc(cr, rng.range(0, kScreenWidth), rng.range(theme.sandLine + 20, kScreenHeight),
+    cairo_arc(cr, rng.range(0, kScreenWidth), rng.range(theme.sandLine + 20, kPictureHeight),
               rng.range(1.5, 3.5), 0, 2 * M_PI);
     fillFlat(cr, palette::sandShade.withAlpha(0.8));
   }
@@ -115,7 +115,7 @@ void drawSea(cairo_t* cr, Rng& rng, const SeaTheme& theme) {
   }
   for (int i = 0; i < 5; ++i) {
     double x = rng.range(30, kScreenWidth - 30);
-    double y = rng.range(theme.sandLine + 70, kScreenHeight - 30);
+    double y = rng.range(theme.sandLine + 70, kPictureHeight - 30);
     if (i % 2) {
       shellPath(cr, x, y, rng.range(34, 50));
       fillShaded(cr, palette::shellPink, 3);

@@ -1,5 +1,5 @@
 // The sea the game plays in: gradient water with sun rays, a sandy floor, seaweed, corals,
-// shells and bubbles. Drawn in screen space (768 x 1024, y down).
+// shells and bubbles. Drawn in screen space (see stage.h).
 #pragma once
 
 #include <cairo.h>
@@ -12,7 +12,7 @@ namespace assets {
 struct SeaTheme {
   Color surface = palette::lagoon;  // water colour at the top
   Color depth = palette::sea;       // and at the sand line
-  double sandLine = 820;            // where the floor begins, from the top
+  double sandLine = 1090;           // where the floor begins, from the top
   int seaweeds = 7;
   int corals = 4;
   int bubbles = 26;

@@ -183,9 +183,9 @@ bool writeDotMask(const fs::path& assetFolder, const fs::path& file) {
 // The tools held over the face, four screens on one sheet, each tool's tested box outlined in
 // yellow and its target in green.
 bool writeHeldTools(const fs::path& assetFolder, const fs::path& file) {
-  CompositePicture picture(assetFolder, 2 * 768, 2 * 1024);
+  CompositePicture picture(assetFolder, 2 * kScreenWidth, 2 * kPicturePixels);
   auto screen = [&](int index, int page, bool eyesClosed) {
-    picture.window((index % 2) * kScreenWidth, (index / 2) * kScreenHeight);
+    picture.window((index % 2) * kScreenWidth, (index / 2) * kPicturePixels);
     drawFace(picture, eyesClosed);
     drawPanelPage(picture, page);
   };
@@ -247,7 +247,7 @@ bool writeSpaComposites(const fs::path& assetFolder, const fs::path& folder) {
   written = writeDotMask(assetFolder, folder / "composite-spa-dot-mask.png") && written;
   written = writeHeldTools(assetFolder, folder / "composite-spa-tools.png") && written;
   // the six pages of the tool panel, top to bottom
-  return writeStrips(assetFolder, folder / "composite-spa-panel.png", 6, 760, 264,
+  return writeStrips(assetFolder, folder / "composite-spa-panel.png", 6, kPictureHeight - 340, 340,
                      [](CompositePicture& picture, int page) {
                        picture.draw(background(kSquash));
                        drawPanelPage(picture, page);

@@ -8,10 +8,7 @@ Point spaFacePoint(double hx, double hy) {
   return {kSpaHead.cx + hx * kSpaHead.u, kSpaHead.cy + hy * kSpaHead.u};
 }
 
-Point spaLayerPoint(Point screen) {
-  double up = kScreenHeight - screen.y;
-  return {screen.x, kScreenHeight / 2 + (up - kScreenHeight / 2) / squash::spa};
-}
+Point spaLayerPoint(Point screen) { return inLayerAt(screen, squash::spa); }
 
 Placement inSpa(double x, double y) { return inLayer(x, y, squash::spa); }
 

@@ -12,7 +12,9 @@
 namespace assets {
 
 // Her face in the spa: the eyes land on the game's eye sockets at (292, 601) and (468, 601).
-inline constexpr Head kSpaHead{380, 414.6, 220};
+inline constexpr double kSpaHeadSize = 228;
+inline constexpr Head kSpaHead{380, onScreen(380, 601, squash::spa).y - kEye.y * kSpaHeadSize,
+                               kSpaHeadSize};
 
 // A point of her face, in head units, on the screen (cairo pixels, y down).
 Point spaFacePoint(double hx, double hy);

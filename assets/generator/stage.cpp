@@ -2,13 +2,6 @@
 
 namespace assets {
 
-namespace {
-
-constexpr double kCentreX = kScreenWidth / 2;
-constexpr double kCentreY = kScreenHeight / 2;
-
-}  // namespace
-
 Placement inLayer(double x, double y, double layerScaleY) {
   Placement where;
   where.x = x;
@@ -17,16 +10,11 @@ Placement inLayer(double x, double y, double layerScaleY) {
   return where;
 }
 
-Point onScreen(double layerX, double layerY, double layerScaleY, double layerScaleX) {
-  double screenUp = kCentreY + (layerY - kCentreY) * layerScaleY;
-  return {kCentreX + (layerX - kCentreX) * layerScaleX, kScreenHeight - screenUp};
-}
-
 void cutFromScreen(cairo_t* cr, double width, double height, const Placement& where) {
   Point anchor = onScreen(where.x, where.y, where.layerScaleY, where.layerScaleX);
   cairo_translate(cr, where.anchorX * width, (1 - where.anchorY) * height);
   cairo_scale(cr, 1 / (where.spriteScaleX * where.layerScaleX),
-              1 / (where.spriteScaleY * where.layerScaleY));
+              1 / (where.spriteScaleY * onScreenPerPixel(where.layerScaleY)));
   cairo_translate(cr, -anchor.x, -anchor.y);
 }
 

@@ -74,8 +74,8 @@ void necklace(cairo_t* cr, int n, double w) {
       fillFlat(cr, palette::berry);
       break;
     case 5:
-      cairo_move_to(cr, -0.21, 1.15);
-      cairo_curve_to(cr, -0.12, 1.24, 0.12, 1.24, 0.21, 1.15);
+      cairo_move_to(cr, -0.15, 1.15);
+      cairo_curve_to(cr, -0.09, 1.23, 0.09, 1.23, 0.15, 1.15);
       strokeCord(cr, palette::violet, 0.08, w);
       drawGem(cr, 0, 1.27, 0.09, palette::lagoon, w * 0.8);
       break;

@@ -27,7 +27,7 @@ const Water kWaters[kWardrobeScenes] = {
 };
 
 void fillWater(cairo_t* cr, const Water& water) {
-  cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, kScreenHeight);
+  cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, kPictureHeight);
   cairo_pattern_add_color_stop_rgb(fade, 0, water.top.r, water.top.g, water.top.b);
   cairo_pattern_add_color_stop_rgb(fade, 1, water.bottom.r, water.bottom.g, water.bottom.b);
   cairo_set_source(cr, fade);
@@ -39,12 +39,12 @@ void fillWater(cairo_t* cr, const Water& water) {
 void floor(cairo_t* cr, Rng& rng, double y, Color colour, Color speckle) {
   cairo_move_to(cr, -10, y + 20);
   cairo_curve_to(cr, 220, y - 35, 520, y + 35, kScreenWidth + 10, y - 15);
-  cairo_line_to(cr, kScreenWidth + 10, kScreenHeight + 10);
-  cairo_line_to(cr, -10, kScreenHeight + 10);
+  cairo_line_to(cr, kScreenWidth + 10, kPictureHeight + 10);
+  cairo_line_to(cr, -10, kPictureHeight + 10);
   cairo_close_path(cr);
   fillShaded(cr, colour, 4);
   for (int i = 0; i < 36; ++i) {
-    cairo_arc(cr, rng.range(0, kScreenWidth), rng.range(y + 30, kScreenHeight), rng.range(1.5, 3.5),
+    cairo_arc(cr, rng.range(0, kScreenWidth), rng.range(y + 30, kPictureHeight), rng.range(1.5, 3.5),
               0, 2 * M_PI);
     fillFlat(cr, speckle);
   }

@@ -1,5 +1,5 @@
 // The four scenes behind the wardrobe, one for each press of the background button: a coral reef,
-// sunset shallows, a pearl palace and a moonlit kelp forest. Drawn in screen space (768 x 1024).
+// sunset shallows, a pearl palace and a moonlit kelp forest. Drawn in screen space (see stage.h).
 #pragma once
 
 #include <cairo.h>

@@ -291,6 +291,19 @@ void GlRenderer::setFrameSize(int widthPixels, int heightPixels) {
     }
     frameWidth_ = widthPixels;
     frameHeight_ = heightPixels;
+    frameViewport_ = {0, 0, widthPixels, heightPixels};
+    if (targetStack_.empty()) bind(frameBinding());
+}
+
+void GlRenderer::setViewport(int x, int y, int widthPixels, int heightPixels) {
+    if (widthPixels <= 0 || heightPixels <= 0 || x < 0 || y < 0 || x + widthPixels > frameWidth_ ||
+        y + heightPixels > frameHeight_) {
+        TIDE_LOG_WARN("ignoring a viewport of %d x %d pixels at (%d, %d) on a frame of %d x %d", widthPixels,
+                      heightPixels, x, y, frameWidth_, frameHeight_);
+        return;
+    }
+    batch_.flush();
+    frameViewport_ = {x, frameHeight_ - y - heightPixels, widthPixels, heightPixels};
     if (targetStack_.empty()) bind(frameBinding());
 }
 
@@ -303,16 +316,17 @@ GlRenderer::Binding GlRenderer::frameBinding() const {
     Size points = design_.width > 0.0f && design_.height > 0.0f
                       ? design_
                       : Size(static_cast<float>(frameWidth_), static_cast<float>(frameHeight_));
-    return {offscreenFrame_.framebuffer, frameWidth_, frameHeight_, points};
+    return {offscreenFrame_.framebuffer, frameWidth_, frameHeight_, frameViewport_, points};
 }
 
 void GlRenderer::bind(const Binding& binding) {
     batch_.flush();
     glBindFramebuffer(GL_FRAMEBUFFER, binding.framebuffer);
-    glViewport(0, 0, binding.width, binding.height);
+    const PixelRect& viewport = binding.viewport;
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     current_ = binding;
     const double area = static_cast<double>(binding.points.width) * binding.points.height;
-    batch_.setTarget(binding.points, area > 0.0 ? static_cast<double>(binding.width) * binding.height / area : 1.0);
+    batch_.setTarget(binding.points, area > 0.0 ? static_cast<double>(viewport.width) * viewport.height / area : 1.0);
 }
 
 void GlRenderer::beginFrame() {
@@ -353,7 +367,8 @@ void GlRenderer::pushTarget(RenderTargetId id, Size points) {
         bind(frameBinding());
         return;
     }
-    bind({it->second.framebuffer, it->second.width, it->second.height, points});
+    const Target& target = it->second;
+    bind({target.framebuffer, target.width, target.height, {0, 0, target.width, target.height}, points});
 }
 
 void GlRenderer::popTarget() {
@@ -435,7 +450,7 @@ bool GlRenderer::readPixels(RenderTargetId id, int width, int height, uint8_t* o
             TIDE_LOG_ERROR("cannot read unknown render target %u", id);
             return false;
         }
-        source = {it->second.framebuffer, it->second.width, it->second.height, {}};
+        source = {it->second.framebuffer, it->second.width, it->second.height, {}, {}};
     }
     if (width != source.width || height != source.height || width <= 0 || height <= 0) {
         TIDE_LOG_ERROR("cannot read %d x %d pixels from a target of %d x %d", width, height, source.width,

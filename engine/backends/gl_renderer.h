@@ -38,6 +38,7 @@ public:
     TextureId renderTargetTexture(RenderTargetId target) const override;
     void deleteRenderTarget(RenderTargetId target) override;
     void setFrameSize(int widthPixels, int heightPixels) override;
+    void setViewport(int x, int y, int widthPixels, int heightPixels) override;
     void setDesignSize(Size design) override;
     void beginFrame() override;
     void endFrame() override;
@@ -80,11 +81,20 @@ private:
         int width = 0;
         int height = 0;
     };
-    // Where drawing goes: a framebuffer, its pixel size and the design units mapped onto it.
+    // A part of a framebuffer in pixels, from its bottom left as GL counts.
+    struct PixelRect {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    // Where drawing goes: a framebuffer, its pixel size, the part of it drawn on and the design
+    // units mapped onto that part.
     struct Binding {
         uint32_t framebuffer = 0;
         int width = 0;
         int height = 0;
+        PixelRect viewport;
         Size points;
     };
 
@@ -119,6 +129,7 @@ private:
     std::string deviceName_;
     int frameWidth_ = 0;
     int frameHeight_ = 0;
+    PixelRect frameViewport_;
     Size design_;
     Target offscreenFrame_;            // the frame of a headless context
     std::set<TextureId> ownTextures_;  // made by createTexture; a target's texture is its own

@@ -2,7 +2,7 @@
 // desktop OpenGL context used only through the ES 2 subset. Its surface has 8 bits of red,
 // green, blue and alpha, a 24-bit depth and an 8-bit stencil buffer, or, on a system that
 // offers no such surface, the bits it has (logged). The renderer draws the frame into
-// the window's own framebuffer, stretched onto the whole window whatever its shape (exact fit).
+// the window's own framebuffer, onto the viewport the view gives it.
 #pragma once
 
 #include <memory>

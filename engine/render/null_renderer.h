@@ -21,6 +21,7 @@ public:
     TextureId renderTargetTexture(RenderTargetId target) const override;
     void deleteRenderTarget(RenderTargetId target) override;
     void setFrameSize(int widthPixels, int heightPixels) override;
+    void setViewport(int, int, int, int) override {}
     void setDesignSize(Size design) override;
     void beginFrame() override;
     void endFrame() override;

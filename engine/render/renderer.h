@@ -105,12 +105,15 @@ public:
     virtual TextureId renderTargetTexture(RenderTargetId target) const = 0;
     virtual void deleteRenderTarget(RenderTargetId target) = 0;
 
-    // Frames on the window target: the viewport covers the whole frame and the projection
-    // maps the design size onto it (exact fit). Until a design size is set, it is the frame
-    // size. beginFrame() makes the window the current target (dropping any target left
-    // pushed) and clears it to opaque black; endFrame() submits what is pending. Presenting
-    // the frame is the context's business, after endFrame().
+    // Frames on the window target: the projection maps the design size onto the viewport
+    // (exact fit), which is the whole frame unless setViewport gives a part of it, in pixels
+    // from the frame's top left; a new frame size makes it the whole frame again. Until a
+    // design size is set, it is the frame size. beginFrame() makes the window the current
+    // target (dropping any target left pushed) and clears the whole frame, bars around the
+    // viewport included, to opaque black; endFrame() submits what is pending. Presenting the
+    // frame is the context's business, after endFrame().
     virtual void setFrameSize(int widthPixels, int heightPixels) = 0;
+    virtual void setViewport(int x, int y, int widthPixels, int heightPixels) = 0;
     virtual void setDesignSize(Size design) = 0;
     virtual void beginFrame() = 0;
     virtual void endFrame() = 0;

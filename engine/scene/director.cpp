@@ -174,6 +174,8 @@ void Director::setView(View* view) {
 
 Size Director::getFrameSize() const { return view_ ? view_->getFrameSize() : designSize_; }
 
+Size Director::getGameFrameSize() const { return view_ ? view_->getGameFrameSize() : designSize_; }
+
 void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
     if (!(width > 0.0f && height > 0.0f)) {
         TIDE_LOG_ERROR("director: design resolution %gx%g refused", static_cast<double>(width),
@@ -193,9 +195,11 @@ void Director::setProjection(Projection projection) {
 }
 
 Vec2 Director::convertToDesign(Vec2 viewPoint) const {
-    Size frame = getFrameSize();
+    Rect viewport = view_ ? view_->getViewport() : Rect(Vec2{}, designSize_);
     Size win = getWinSize();
-    return {viewPoint.x * win.width / frame.width, win.height - viewPoint.y * win.height / frame.height};
+    Vec2 inViewport = viewPoint - viewport.origin;
+    return {inViewport.x * win.width / viewport.size.width,
+            win.height - inViewport.y * win.height / viewport.size.height};
 }
 
 // --- ending --------------------------------------------------------------------------------

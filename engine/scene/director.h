@@ -115,6 +115,9 @@ public:
     void setView(View* view);
     // The frame size in pixels: the view's, or the design size when there is no view.
     Size getFrameSize() const;
+    // The game's own frame in pixels, the screen the game is laid out for (see View): the
+    // view's, or the design size when there is no view.
+    Size getGameFrameSize() const;
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     // The design size once set; the frame size before.
     Size getWinSize() const;
@@ -122,7 +125,8 @@ public:
     Vec2 getVisibleOrigin() const { return {}; }
     void setProjection(Projection projection);
     Projection getProjection() const { return projection_; }
-    // View coordinates (frame pixels, origin top left, y down) to design units.
+    // View coordinates (frame pixels, origin top left, y down) to design units, through the
+    // viewport: a point on the bars around it lies outside the design area.
     Vec2 convertToDesign(Vec2 viewPoint) const;
 
     // --- services --------------------------------------------------------------------------

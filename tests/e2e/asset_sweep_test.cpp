@@ -134,7 +134,7 @@ struct TourResult {
 TourResult playTour(const std::set<std::string>& damaged, Damage damage) {
     tide::TempFolder folder;
     makeAssetFolder(folder / "assets", damaged, damage);
-    std::vector<std::string> arguments = {"--headless", "--data", folder / "data", "--frame", "48x64",
+    std::vector<std::string> arguments = {"--headless", "--data", folder / "data", "--frame", "36x64",
                                           "--device-language", "en", "--assets", folder / "assets",
                                           "--trace", folder / "trace.jsonl"};
     if (const char* events = std::getenv("SHELLORA_SWEEP_MONKEY_EVENTS")) {

@@ -49,7 +49,7 @@ const char* const kVisit =
     "drag 200 500 560 500 0.4\n"
     "tap 718 80              # page 3: the scissor\n"
     "wait 0.4\n"
-    "drag 150 420 620 420 0.6\n"
+    "drag 150 470 620 470 0.6\n"
     "tap 390 125             # the trimmer\n"
     "wait 0.4\n"
     "drag 190 470 270 470 0.3\n"
@@ -104,8 +104,16 @@ const char* const kToolSounds[] = {
     "HV_hair straightener.mp3", "HV_hair design machine sound.mp3", "HV_spray.mp3",
 };
 
+// A small 16:9 device, on which the salon stands as its layout puts it.
+constexpr int kFrameWidth = 288;
+constexpr int kFrameHeight = 512;
+
 // The pixels of a frame inside a rectangle of the design space (x0 to x1, y0 to y1, y up).
-Box designBox(int x0, int y0, int x1, int y1) { return {x0 / 2, (1024 - y1) / 2, x1 / 2, (1024 - y0) / 2}; }
+Box designBox(int x0, int y0, int x1, int y1) {
+    auto across = [](int x) { return x * kFrameWidth / 768; };
+    auto down = [](int y) { return (1024 - y) * kFrameHeight / 1024; };
+    return {across(x0), down(y1), across(x1), down(y0)};
+}
 
 // The pixels inside `box` whose colour `is` takes.
 template <class Is>
@@ -122,13 +130,14 @@ int pixelsIn(const tide::Image& frame, Box box, Is is) {
 }
 
 // Her hair as it comes, and as bottles 1 and 4 dye it, on the shading of the strand images.
+// Orchid has about as much blue as red; the pink of her lips, a near neighbour, has less.
 bool golden(int r, int g, int b) { return r > 200 && g > 150 && g < 225 && b < 90; }
 bool skyBlue(int r, int g, int b) { return b > 190 && r < 150 && g - r > 45 && g > 140 && g < 215; }
-bool orchid(int r, int g, int b) { return r > 170 && g < 140 && b > 170; }
+bool orchid(int r, int g, int b) { return r > 170 && g < 140 && b > 170 && r - b < 30; }
 
 // Where the screenshots are compared: below her chin beside her neck, where her long hair falls
-// until the scissor cuts it at the height of 420; her head and the hair at her temples.
-const Box kShoulders = designBox(150, 330, 620, 410);
+// until the scissor cuts it at the height of 470; her head and the hair at her temples.
+const Box kShoulders = designBox(150, 380, 620, 462);
 const Box kHead = designBox(200, 600, 570, 830);
 const Box kSides = designBox(150, 450, 620, 640);
 const Box kRightHalf = designBox(150, 450, 384, 820);
@@ -137,7 +146,7 @@ const Box kLeftHalf = designBox(384, 450, 620, 820);
 class HairSalonRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        run = playScriptedGame(folder, kVisit, "2", "384x512");
+        run = playScriptedGame(folder, kVisit, "2", (std::to_string(kFrameWidth) + "x" + std::to_string(kFrameHeight)).c_str());
         events = readTrace(folder / "trace.jsonl");
     }
 

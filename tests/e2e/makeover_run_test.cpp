@@ -15,7 +15,8 @@
 namespace player {
 namespace {
 
-// Positions are design units on the screen (y up). The studio squashes its layer to 0.8 about
+// The device is a small 16:9 one, the shape on which the levels stand as their tall-screen
+// squash puts them. Positions are design units on the screen (y up). The studio squashes its layer to 0.8 about
 // the centre, so a part at layer height y shows at 512 + 0.8 (y - 512): the thumbnails at
 // 655.2, 535.2 and 415.2, the tools at 114.4 and the tool page arrow at 174.4. The wardrobe
 // squashes by 0.85: its thumbnails show at 732.2, 562.2 and 392.2, its tools 102 apart from
@@ -107,7 +108,7 @@ const char* const kCheers[] = {"COOL .mp3",          "FANTASTIC .mp3",       "PE
 class MakeoverRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        run = playScriptedGame(folder, kMakeover, "3", "384x512");
+        run = playScriptedGame(folder, kMakeover, "3", "288x512");
         events = readTrace(folder / "trace.jsonl");
     }
 
@@ -170,10 +171,12 @@ TEST_F(MakeoverRun, LookChosenInTheStudioIsWornInTheWardrobeAndItsPhotoShared) {
     EXPECT_EQ(readWhole(folder / ("pictures/Shellora/" + shared[0])), bytes);
 
     // The photo is the screen as it was when share was pressed, without the share and home
-    // buttons.
+    // buttons. The 16:9 screenshot samples the photo's design pixels 2.67 to one across, so
+    // the fine lines of her eyes differ from the photo's averaged blocks a little more than a
+    // whole ratio would leave them.
     expectPictureOfTheScreenWithout(photoPath, folder / "done.png",
-                                    {{"the share button", {20, 33, 52, 65}}, {"the home button", {334, 33, 366, 65}}},
-                                    {"her face", {192, 95, 220, 125}}, 8.0);
+                                    {{"the share button", {15, 33, 39, 65}}, {"the home button", {250, 33, 274, 65}}},
+                                    {"her face", {144, 95, 165, 125}}, 10.0);
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ namespace {
 // The screen each level opens, by level number.
 const char* const kLevelScreens[] = {"HairSalon", "Phase5", "MakeupView", "DressupView"};
 
-// The device is a small one, 384 x 512 (the design space shows stretched to it: half size), so
-// that the run draws quickly. Positions are design units on the screen (y up). The menus squash their layer to 0.7 about
+// The device is a small 16:9 one, 288 x 512, the shape on which the screens stand as their
+// tall-screen squash puts them, so that the run draws quickly. Positions are design units on
+// the screen (y up). The menus squash their layer to 0.7 about
 // the centre, so a button at layer height y shows at 512 + 0.7 (y − 512). The spa squashes its
 // layer to 0.8 and its settings panel within it: the gear shows at (72, 978.6) and, unfolded,
 // the share button four places to its right.
@@ -68,7 +69,7 @@ class MenuRun : public ::testing::Test {
 protected:
     PlayerRun play(const std::string& script, const std::string& trace) {
         std::vector<std::string> arguments = {"--headless", "--data", folder / "data", "--seed", "1",
-                                              "--device-language", "en", "--frame", "384x512", "--trace", folder / trace,
+                                              "--device-language", "en", "--frame", "288x512", "--trace", folder / trace,
                                               "--script", folder.write(trace + ".script", inFolder(script, folder.path()))};
 #ifdef SHELLORA_ASSET_DIR
         arguments.insert(arguments.end(), {"--assets", SHELLORA_ASSET_DIR});
@@ -132,8 +133,8 @@ TEST_F(MenuRun, WalksThroughEveryLevelSharesAPictureAndComesBackInGerman) {
     // The picture is the spa as the screen showed it, without the settings panel's gear and the
     // page arrow; its level card is the same.
     expectPictureOfTheScreenWithout(folder / "data/Image_Save.png", folder / "level-2.png",
-                                    {{"the gear", {26, 13, 46, 33}}, {"the page arrow", {345, 417, 365, 437}}},
-                                    {"the level's card", {150, 235, 230, 280}}, 4.0);
+                                    {{"the gear", {20, 13, 35, 33}}, {"the page arrow", {259, 417, 274, 437}}},
+                                    {"the level's card", {112, 235, 172, 280}}, 4.0);
 
     // Restarted on the same data folder, the menu keeps the German title: the same frame as the
     // first run's English one at the same moment, but for the title.
@@ -147,7 +148,7 @@ TEST_F(MenuRun, WalksThroughEveryLevelSharesAPictureAndComesBackInGerman) {
     EXPECT_EQ(titles, std::vector<std::string>{"German.png"});
     tide::Image english = decodePng(folder / "main-en.png");
     tide::Image german = decodePng(folder / "restart.png");
-    const Box subtitle{100, 160, 285, 185}, below{0, 210, 384, 512};
+    const Box subtitle{75, 160, 214, 185}, below{0, 210, 288, 512};
     EXPECT_GT(meanDifference(english, german, subtitle), 10.0) << "the subtitle did not change";
     EXPECT_LT(meanDifference(english, german, below), 0.5) << "more than the title changed";
 }

@@ -95,7 +95,7 @@ Report readReport(const std::string& text) {
 // The player's arguments for the monkey on `seed`, with its data folder in `folder`.
 std::vector<std::string> monkeyArguments(int seed, const tide::TempFolder& folder, const char* events = kEvents) {
     std::vector<std::string> arguments = {"--headless", "--monkey", std::to_string(seed), "--events", events,
-                                          "--frame", "48x64", "--device-language", "en", "--data", folder / "data"};
+                                          "--frame", "36x64", "--device-language", "en", "--data", folder / "data"};
 #ifdef SHELLORA_ASSET_DIR
     arguments.insert(arguments.end(), {"--assets", SHELLORA_ASSET_DIR});
 #endif

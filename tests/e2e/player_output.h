@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -100,23 +102,29 @@ struct Box {
 };
 
 // The mean difference of the colour channels of `frame` inside the box and of `other` at the
-// same place, 0 to 255. `other` may be a whole number of times larger (the shared picture has
+// same place, 0 to 255. `other` may be larger, and of another shape (the shared picture has
 // the design size); its pixels are then averaged over the block each frame pixel stands for.
 inline double meanDifference(const tide::Image& frame, const tide::Image& other, Box box) {
     auto channel = [](const tide::Image& image, int x, int y, int c) {
         return int(image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + x) * 4 + c]);
     };
-    int scale = other.width / frame.width;
+    // The pixels of `other` from the one under frame pixel `i` to the one under `i + 1`.
+    auto span = [](int i, int frameSide, int otherSide) {
+        int first = i * otherSide / frameSide;
+        return std::pair{first, std::max(first + 1, (i + 1) * otherSide / frameSide)};
+    };
     double sum = 0.0;
     long count = 0;
     for (int y = box.y0; y < box.y1; ++y) {
+        auto [top, bottom] = span(y, frame.height, other.height);
         for (int x = box.x0; x < box.x1; ++x) {
+            auto [left, right] = span(x, frame.width, other.width);
             for (int c = 0; c < 3; ++c) {
                 double block = 0.0;
-                for (int dy = 0; dy < scale; ++dy) {
-                    for (int dx = 0; dx < scale; ++dx) block += channel(other, x * scale + dx, y * scale + dy, c);
+                for (int oy = top; oy < bottom; ++oy) {
+                    for (int ox = left; ox < right; ++ox) block += channel(other, ox, oy, c);
                 }
-                sum += std::abs(channel(frame, x, y, c) - block / (scale * scale));
+                sum += std::abs(channel(frame, x, y, c) - block / ((bottom - top) * (right - left)));
                 ++count;
             }
         }

@@ -48,7 +48,7 @@ protected:
     std::vector<std::string> arguments(const std::string& name, const std::string& script,
                                        const std::string& data = "data") {
         std::vector<std::string> words = {"--headless", "--data", folder / data, "--seed", "1",
-                                          "--device-language", "en", "--frame", "48x64",
+                                          "--device-language", "en", "--frame", "36x64",
                                           "--trace", folder / (name + ".jsonl"),
                                           "--script", folder.write(name + ".txt", script)};
 #ifdef SHELLORA_ASSET_DIR

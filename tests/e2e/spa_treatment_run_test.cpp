@@ -20,10 +20,11 @@ namespace {
 
 using tide::Vec2;
 
-// A small device: the game lays itself out the same on any frame, and the software renderer
-// spends its time on pixels, so the run stays short. A screen pixel is 8 design units.
-constexpr int kFrameWidth = 96;
-constexpr int kFrameHeight = 128;
+// A small 16:9 device, the shape on which the spa stands as its tall-screen squash puts it;
+// the software renderer spends its time on pixels, so the run stays short. A screen pixel is
+// about 7 design units across and 5 high.
+constexpr int kFrameWidth = 108;
+constexpr int kFrameHeight = 192;
 
 // The input of a child playing the spa, written in the spa layer's own coordinates and put
 // on the screen through the layer's tall-screen squash (0.8 about the middle).
@@ -287,8 +288,16 @@ TEST(SpaTreatmentRun, ChildFinishesEveryStepPageByPageAndTheSpaSaysThanks) {
     EXPECT_TRUE(skin(colourAt(folder / "1-done.png", forehead))) << "washed off";
     EXPECT_TRUE(pinkish(colourAt(folder / "2-mask.png", cheek))) << "the pink spot mask on";
     EXPECT_TRUE(skin(colourAt(folder / "2-done.png", cheek)));
-    EXPECT_TRUE(greenish(colourAt(folder / "3-cucumbers.png", leftEye))) << "a cucumber on her eye";
-    EXPECT_FALSE(greenish(colourAt(folder / "3-done.png", leftEye))) << "rinsed away";
+    // A cucumber slice's pale heart lies on her eye, its green flesh all round it.
+    auto greenRoundTheEye = [&](const std::string& png) {
+        int green = 0;
+        for (Vec2 step : {Vec2{-28, 0}, Vec2{28, 0}, Vec2{0, -28}, Vec2{0, 28}}) {
+            green += greenish(colourAt(png, leftEye + step));
+        }
+        return green;
+    };
+    EXPECT_EQ(greenRoundTheEye(folder / "3-cucumbers.png"), 4) << "a cucumber on her eye";
+    EXPECT_EQ(greenRoundTheEye(folder / "3-done.png"), 0) << "rinsed away";
     EXPECT_TRUE(skin(colourAt(folder / "6-done.png", forehead)));
 }
 

@@ -158,17 +158,52 @@ TEST_F(DirectorTest, PausingHoldsTimeButKeepsDrawing) {
     EXPECT_NEAR(director.getTotalTime(), 91.0 / 60.0, 1e-5);
 }
 
-TEST_F(DirectorTest, TheDesignSizeIsTheWindowAndAnyFrameStretchesOntoIt) {
-    director.setView(View::create("test", {1536, 1024}));
-    EXPECT_EQ(director.getWinSize(), (Size{1536, 1024}));  // before the design size: the frame
+TEST_F(DirectorTest, TheDesignSizeIsTheWindowAndAPortraitFrameOfAnyShapeStretchesOntoIt) {
+    director.setView(View::create("test", {1080, 2400}));
+    EXPECT_EQ(director.getWinSize(), (Size{1080, 2400}));  // before the design size: the frame
     director.setDesignResolutionSize(768, 1024, ResolutionPolicy::EXACT_FIT);
     EXPECT_EQ(director.getWinSize(), (Size{768, 1024}));
-    EXPECT_EQ(director.getFrameSize(), (Size{1536, 1024}));
-    // Exact fit: x halves, y flips, nothing is cropped.
+    EXPECT_EQ(director.getFrameSize(), (Size{1080, 2400}));
+    EXPECT_EQ(director.getGameFrameSize(), (Size{1080, 2400}));
+    // Exact fit: y flips, nothing is cropped.
     EXPECT_EQ(director.convertToDesign({0, 0}), (Vec2{0, 1024}));
-    EXPECT_EQ(director.convertToDesign({1536, 1024}), (Vec2{768, 0}));
-    EXPECT_EQ(director.convertToDesign({300, 256}), (Vec2{150, 768}));
+    EXPECT_EQ(director.convertToDesign({1080, 2400}), (Vec2{768, 0}));
+    EXPECT_EQ(director.convertToDesign({270, 600}), (Vec2{192, 768}));
     EXPECT_EQ(Layer::create()->getContentSize(), (Size{768, 1024}));
+}
+
+TEST_F(DirectorTest, ALandscapeFrameShowsTheGameAsAPortraitBetweenBars) {
+    director.setView(View::create("test", {1600, 900}));
+    director.setDesignResolutionSize(768, 1024, ResolutionPolicy::EXACT_FIT);
+    EXPECT_EQ(director.getFrameSize(), (Size{1600, 900}));
+    EXPECT_EQ(director.getGameFrameSize(), (Size{506.25f, 900}));
+    EXPECT_EQ(director.getView()->getViewport(), (Rect{547, 0, 506, 900}));
+    // Through the viewport: its corners are the design area's, the bars lie outside it.
+    EXPECT_EQ(director.convertToDesign({547, 0}), (Vec2{0, 1024}));
+    EXPECT_EQ(director.convertToDesign({1053, 900}), (Vec2{768, 0}));
+    EXPECT_LT(director.convertToDesign({300, 450}).x, 0.0f);
+    EXPECT_GT(director.convertToDesign({1300, 450}).x, 768.0f);
+}
+
+TEST_F(DirectorTest, AResizedFrameKeepsTheGamesShapeWithBarsWhereItIsWiderOrTaller) {
+    struct Case {
+        Size made, resized;
+        Rect viewport;
+    };
+    const Case cases[] = {
+        {{1080, 1920}, {1080, 1920}, {0, 0, 1080, 1920}},
+        {{1080, 1920}, {540, 960}, {0, 0, 540, 960}},
+        {{1080, 1920}, {1080, 2400}, {0, 240, 1080, 1920}},  // bars above and below
+        {{1080, 1920}, {1600, 900}, {547, 0, 506, 900}},     // and at the sides
+        {{415, 899}, {416, 899}, {0, 0, 415, 899}},          // the odd pixel is a bar
+        {{768, 1024}, {1, 1}, {0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        View* view = View::create("test", c.made);
+        view->setFrameSize(c.resized);
+        EXPECT_EQ(view->getViewport(), c.viewport) << c.resized.width << "x" << c.resized.height;
+        EXPECT_EQ(view->getGameFrameSize(), c.made);
+    }
 }
 
 TEST_F(DirectorTest, BadSettingsAreRefusedAndLogged) {

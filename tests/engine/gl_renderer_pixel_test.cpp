@@ -104,6 +104,41 @@ TEST_F(GlRendererPixels, LaterQuadsCoverEarlierOnes) {
     EXPECT_TRUE(pixelNear(frame.at(50, 10), {0, 0, 0, 255}, 0));
 }
 
+TEST_F(GlRendererPixels, AViewportTakesTheDesignAndTheFrameAroundItIsClearedBlack) {
+    openContext(40, 30);
+    gl().setDesignSize(Size(20, 20));
+    // 5 pixels from the left, 4 from the top: 6 from the bottom, as GL counts.
+    gl().setViewport(5, 4, 20, 20);
+    auto drawFrame = [&] {
+        gl().beginFrame();
+        Quad all = quadFor(Rect(0, 0, 20, 20), AffineTransform::identity(), Color4B(0, 0, 255, 255));
+        Quad lowerLeft = quadFor(Rect(0, 0, 10, 10), AffineTransform::identity(), Color4B(255, 0, 0, 255));
+        gl().drawQuads(0, BlendFunc::ALPHA, ColorMask::ALL, &all, 1);
+        gl().drawQuads(0, BlendFunc::ALPHA, ColorMask::ALL, &lowerLeft, 1);
+        gl().endFrame();
+        return readFrame();
+    };
+    Picture frame = drawFrame();
+    const Rgba red{255, 0, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+    struct Case {
+        int x, y;  // from the frame's bottom left
+        Rgba expected;
+    };
+    const Case cases[] = {
+        {5, 6, red},     {14, 15, red},   {15, 16, blue},  {24, 25, blue},  // the viewport
+        {4, 15, black},  {25, 15, black},                                   // the bars at the sides
+        {15, 5, black},  {15, 26, black},                                   // below and above
+    };
+    for (const Case& c : cases) EXPECT_TRUE(pixelNear(frame.at(c.x, c.y), c.expected, 0)) << c.x << ", " << c.y;
+
+    // A new frame size shows the design over the whole frame again.
+    gl().setFrameSize(40, 30);
+    frame = drawFrame();
+    EXPECT_TRUE(pixelNear(frame.at(19, 14), red, 0));
+    EXPECT_TRUE(pixelNear(frame.at(20, 15), blue, 0));
+    EXPECT_TRUE(pixelNear(frame.at(0, 29), blue, 0));
+}
+
 TEST_F(GlRendererPixels, BlendFunctionsComposeColourAndAlpha) {
     struct Case {
         const char* name;

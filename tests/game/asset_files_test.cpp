@@ -78,20 +78,20 @@ TEST(AssetImages, FullScreenBackgroundsCoverTheDesignScreen) {
 }
 
 // The iris starts at scale 17 with its opening over the whole screen, closes to scale 1 and opens
-// again: at 17 every screen point within half the diagonal (640) of the centre must show through,
-// at 1 everything but a small porthole must be covered.
+// again: at 17 every point of the screen (768 x 1024 design units, a pixel of the image being one
+// at scale 1) must show through, at 1 everything but a small porthole must be covered.
 TEST(AssetImages, IrisOpeningClearsTheScreenAtSeventeenAndCoversItAtOne) {
   std::optional<Image> iris = decodePng(assetFolder() / "CCTransitionRoundFade.png");
   ASSERT_TRUE(iris);
   const double cx = iris->width / 2.0, cy = iris->height / 2.0;
-  const double clearRadius = 640.0 / 17.0;
+  ASSERT_GE(iris->width, 768);
+  ASSERT_GE(iris->height, 1024);
   for (int y = 0; y < iris->height; ++y) {
     for (int x = 0; x < iris->width; ++x) {
-      double distance = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
-      bool onScreen = std::abs(x + 0.5 - cx) <= 384 && std::abs(y + 0.5 - cy) <= 512;
-      if (distance <= clearRadius) {
+      double dx = std::abs(x + 0.5 - cx), dy = std::abs(y + 0.5 - cy);
+      if (dx <= 384.0 / 17 && dy <= 512.0 / 17) {
         ASSERT_EQ(iris->alphaAt(x, y), 0) << "opening not clear at " << x << "," << y;
-      } else if (onScreen && distance > 50) {
+      } else if (dx <= 384 && dy <= 512 && std::hypot(dx, dy) > 60) {
         ASSERT_EQ(iris->alphaAt(x, y), 255) << "ring not covering at " << x << "," << y;
       }
     }

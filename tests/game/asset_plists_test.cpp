@@ -154,4 +154,27 @@ TEST(AssetPlists, ParticleListsHoldTheCommonKeysAndTheirTexture) {
   }
 }
 
+// The finale's burst is fired from the spa layer's corner, (0, 0), and from the wardrobe's
+// (512, 384), on her tail; its stars are born within its source variance round that point, and
+// either way they must come over her: her face in the spa, all of her in the wardrobe.
+TEST(AssetPlists, TheFinaleBurstFallsOverHerFromWhereEitherLevelFiresIt) {
+  Plist burst;
+  ASSERT_TRUE(loadPlist(assetFolder() / "PhaseCompleteParticle.plist", burst));
+  double spreadX = number(burst.root["sourcePositionVariancex"]);
+  double spreadY = number(burst.root["sourcePositionVariancey"]);
+  struct Finale {
+    const char* level;
+    double x, y;                        // where the level fires it
+    double left, bottom, right, top;  // her, in the level's layer
+  };
+  const Finale finales[] = {{"the spa", 0, 0, 170, 400, 590, 800},
+                            {"the wardrobe", 512, 384, 280, 120, 520, 960}};
+  for (const Finale& f : finales) {
+    EXPECT_LE(f.x - spreadX, f.left) << f.level;
+    EXPECT_GE(f.x + spreadX, f.right) << f.level;
+    EXPECT_LE(f.y - spreadY, f.bottom) << f.level;
+    EXPECT_GE(f.y + spreadY, f.top) << f.level;
+  }
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
 // The fixture of the hair salon's tests: the game launched on the generated assets (images at
-// their real sizes: a strand image is 56 x 260), then the salon opened on the layout file the
+// their real sizes: a strand image is 56 x 215), then the salon opened on the layout file the
 // assets hold, or on a layout of the test's own in which every strand waits far off the head
 // except the few a test places.
 #pragma once
@@ -19,7 +19,7 @@
 namespace game_test {
 
 inline constexpr int kLayoutStrands = 242;
-inline constexpr int kStrandHeight = 260;  // of the generated strand images
+inline constexpr int kStrandHeight = 215;  // of the generated strand images
 // Where a test layout puts the strands a test does not place: outside the window, and
 // farther than 1799 points from the dryer's first blow.
 inline constexpr tide::Vec2 kStrandsAway{-3000.0f, -3000.0f};

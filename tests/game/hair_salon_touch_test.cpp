@@ -212,6 +212,50 @@ TEST_F(SalonTouches, ShowerHidesItsIconWhileInUse) {
     EXPECT_EQ(salon->showerInUse->getPosition(), hair_salon::kOffScreen);
 }
 
+// The tools that work at the finger and have no sprite of their own show in the hand there
+// while they work, each in its image (the colour bottle dyed with its colour), and leave the
+// shelf meanwhile; once the finger lifts the tool is put away and is back on the shelf.
+TEST_F(SalonTouches, EveryOtherToolShowsInTheHandWhileItWorks) {
+    struct InHand {
+        int page;
+        int tool;  // 0: bottle 4
+        const char* image;
+    };
+    const InHand tools[] = {
+        {2, hair_salon::kHairOil, "HV_Hairoil_In_Hand.png"},
+        {2, hair_salon::kComb, "HV_Comb_In_Hand.png"},
+        {2, hair_salon::kDryer, "HV_Dryer_In_Hand.png"},
+        {3, hair_salon::kScissor, "HV_Scissor_In_Hand.png"},
+        {3, hair_salon::kTrimmer, "HV_Trimmer_In_Hand.png"},
+        {3, hair_salon::kRazor, "HV_Razor_In_Hand.png"},
+        {4, hair_salon::kStraightener, "HV_Straightner_In_Hand.png"},
+        {4, hair_salon::kCurler, "HV_Curlytool_In_Hand.png"},
+        {4, hair_salon::kSoftCurler, "HV_SoftCurly_In_Hand.png"},
+        {5, 0, "HV_Color_Bottle_In_Hand.png"},
+    };
+    for (const InHand& t : tools) {
+        SCOPED_TRACE(t.image);
+        while (salon->currentPage < t.page) turnPage(kNextButton);
+        std::vector<tide::Sprite*> shelved{salon->ColorBottlePart2[4], salon->ColorBottlePart1[4]};
+        if (t.tool) shelved = {salon->ToolIcon[t.tool]};
+        tapAt(t.tool ? designPoint(hair_salon::toolPlace(t.tool).home.x, hair_salon::toolPlace(t.tool).home.y)
+                     : salon->ColorBottlePart2[4]->getPosition());
+        down({300, 450});
+        move({300, 430});
+        EXPECT_TRUE(shows(salon->toolInHand, t.image));
+        EXPECT_EQ(salon->toolInHand->getPosition(), Vec2(300, 430));
+        EXPECT_EQ(salon->toolInHand->getAnchorPoint(), hair_salon::kInHandAnchor);
+        EXPECT_EQ(salon->toolInHand->getColor(), t.tool ? tide::Color3B::WHITE : hair_salon::bottleColor(4));
+        for (tide::Sprite* icon : shelved) EXPECT_FALSE(icon->isVisible());
+        move({300, 410});
+        EXPECT_EQ(salon->toolInHand->getPosition(), Vec2(300, 410)) << "it follows the finger";
+        up({300, 410});
+        EXPECT_EQ(salon->toolInHand->getPosition(), hair_salon::kOffScreen);
+        for (tide::Sprite* icon : shelved) EXPECT_TRUE(icon->isVisible());
+    }
+    EXPECT_EQ(shownTools(), std::vector<int>{}) << "and only the page's own are on the shelf";
+}
+
 TEST_F(SalonTouches, WhileTheLanguagePopupIsOpenTouchesOnlyRestoreTheSalon) {
     isMultiLanguagePopupOpen = true;
     strokeHair();

@@ -75,14 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LanguagePopupTest, SecondQuickTapOnAnotherLanguageGoesNowhere) {
     LanguageSelection* popup = openOverMainMenu();
-    tide::MenuItem* arabic = popup->languageButtons[8];
-    ASSERT_TRUE(menu->playButton->getBoundingBox().containsPoint(
-        menu->convertToNodeSpace(arabic->convertToWorldSpace({arabic->getContentSize().width / 2, 0}))))
-        << "the Arabic button's lower edge lies over the play button";
-    tide::Vec2 underArabic = arabic->convertToWorldSpace({arabic->getContentSize().width / 2, 0});
+    tide::MenuItem* english = popup->languageButtons[10];
+    tide::Size size = english->getContentSize();
+    tide::Vec2 onEnglish = english->convertToWorldSpace({size.width - 4, size.height / 2});
+    ASSERT_TRUE(menu->playButton->getBoundingBox().containsPoint(menu->convertToNodeSpace(onEnglish)))
+        << "the English button's right end lies over the play button";
 
     tap(popup->languageButtons[2]);  // German
-    tapAt(underArabic);
+    tapAt(onEnglish);
     EXPECT_EQ(LanguageID, 10);
     EXPECT_EQ(settings.getInt(stored::kMyMultiLanguageID), 10);
     EXPECT_EQ(hostCalls("call_multilang"), 2u);

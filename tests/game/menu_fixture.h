@@ -113,6 +113,9 @@ private:
     int depth_ = 0;
 };
 
+// A 16:9 portrait phone.
+inline constexpr tide::Size kPhone16x9{1080.0f, 1920.0f};
+
 class MenuTest : public tide::testing::EngineTest {
 protected:
     void SetUp() override {
@@ -129,9 +132,11 @@ protected:
         EXPECT_EQ(capture.liveTextures(), 0u) << "GPU textures outlived the test";
     }
 
-    // Starts the game on a 768 x 1024 device in `language`; the main menu is running after.
-    void launch(const std::string& language = "en") {
-        director.setView(tide::View::create("device"));
+    // Starts the game on a device of `frame` pixels in `language`; the main menu is running
+    // after. The default, a 16:9 phone, is the shape the tall-screen layout's factors were made
+    // for, where the screens stand exactly as they are written.
+    void launch(const std::string& language = "en", tide::Size frame = kPhone16x9) {
+        director.setView(tide::View::create("device", frame));
         app.setCurrentLanguageCode(language);
         ASSERT_TRUE(app.applicationDidFinishLaunching());
         director.stepFrames(1);
