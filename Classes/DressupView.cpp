@@ -5,7 +5,6 @@
 #include "CCEffects.h"
 #include "GameGlobals.h"
 #include "IrisTransition.h"
-#include "LevelScenes.h"
 #include "LevelScreen.h"
 #include "NodeBuilders.h"
 #include "ParticleSetup.h"
@@ -64,8 +63,6 @@ constexpr float kGreetingSeconds = 1.9f;
 const char* const kFinishedVoice = "10 I LOOK BEAUTIFUL AND LOVE TO SEE MYSELF.mp3";
 const char* const kPhoto = "Image_Save.png";
 
-constexpr int kPanelZ = 1000000;
-constexpr float kTallPanelY = 400.0f;
 constexpr float kTallButtonLift = 150.0f;
 constexpr float kTallLayerScaleY = 0.85f;
 constexpr float kTallBackgroundScaleY = 1.2f;
@@ -85,9 +82,8 @@ constexpr float kBigBurstDelay = 0.5f;
 
 bool DressupView::init() {
     if (!ItemChoiceLevel::init()) return false;
-    whichLevel = kDressupLevel;
     demoClass::QYXPromotion_HideMoreButton();
-    setting_DV = addSettingPanel(kPanelZ, kTallPanelY);
+    setting_DV = addSettingPanel();
     if (isIphone5) buttonLift = kTallButtonLift;
     greet(kGreeting, kGreetingSeconds, true);
     addCelebration();

@@ -6,7 +6,6 @@
 int LanguageID = 10;
 int music = 1;
 int effects = 1;
-int whichLevel = 1;
 bool isMainScreen = false;
 bool isMultiLanguagePopupOpen = false;
 bool isLanguageByDevice = false;

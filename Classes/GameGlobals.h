@@ -12,7 +12,6 @@
 extern int LanguageID;                 // current language, 0..54 into the code table; 10 until start-up
 extern int music;                      // background-music switch: 1 on, 0 off
 extern int effects;                    // sound-effect (voice) switch: 1 on, 0 off
-extern int whichLevel;                 // 1 hair salon, 2 spa, 3 makeup, 4 dress-up
 extern bool isMainScreen;              // the main menu is, or is about to be, the current screen
 extern bool isMultiLanguagePopupOpen;  // the language popup is over a menu; the menus' own buttons wait
 extern bool isLanguageByDevice;        // the player has picked a language in the popup

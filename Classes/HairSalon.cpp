@@ -21,9 +21,6 @@ using namespace hair_salon;
 
 namespace {
 
-constexpr int kPanelZ = 1000000;
-constexpr float kPanelScaleY = 0.7f;
-constexpr float kPanelY = 300.0f;
 constexpr float kCharacterScaleY = 0.8f;
 constexpr float kBackgroundScaleY = 1.1f;
 constexpr float kVoiceDelay = 1.5f;
@@ -129,11 +126,10 @@ tide::Vec2 placedBackRoot(tide::Vec2 root) {
 
 bool HairSalon::init() {
     if (!PanelLevel::init()) return false;
-    whichLevel = 1;
     resetItemChoices();
     demoClass::setMultiTouchOn(false);
     demoClass::QYXPromotion_ShowHomeScreenPopup(false);
-    addSettingPanel();
+    settingHS = addSettingPanel();
 
     TouchOff();
     scheduleOnce([this](float) { start_Vocal(); }, kVoiceDelay, kStartVocalKey);
@@ -178,13 +174,6 @@ bool HairSalon::init() {
     squashForTallScreen(this, 1.0f, background, 1.0f);
     listenForTouchesAndKeys();
     return true;
-}
-
-void HairSalon::addSettingPanel() {
-    settingHS = SettingPanel::create();
-    addChild(settingHS, kPanelZ);
-    settingHS->setScaleY(kPanelScaleY);
-    settingHS->setPositionY(kPanelY * PY());
 }
 
 void HairSalon::addPanel() {

@@ -30,6 +30,7 @@
 #include <span>
 
 #include "HairSalonDefaultStyle.h"
+#include "LevelTable.h"
 #include "PanelLevel.h"
 #include "base/ref.h"
 #include "platform/audio_engine.h"
@@ -67,6 +68,8 @@ public:
 
     static HairSalon* create() { return tide::createInitialized<HairSalon>(); }
     static tide::Scene* scene() { return screenScene<HairSalon>(); }
+
+    HairSalon() : PanelLevel(kHairSalonLevel) {}
 
     bool init() override;
 
@@ -236,7 +239,6 @@ public:
 
 private:
     // Building the level (HairSalon.cpp).
-    void addSettingPanel();
     void addPanel();
     void addCharacter();
     void addToolIcons();

@@ -93,16 +93,13 @@ protected:
     static constexpr uint8_t kDimmed = 150;
     static constexpr uint8_t kLit = 255;
 
-    explicit ItemChoiceLevel(int categories);
+    ItemChoiceLevel(int level, int categories);
 
     // --- building ------------------------------------------------------------------------
     // The level's greeting, one second after it opens, lasting `seconds`. Touches rest until
     // it is over: the first choice's cheer would cut it short.
     void greet(const char* voice, float seconds, bool loop);
     void addCelebration();
-    // The settings panel at `z`; on a tall screen squashed, placed at height `tallY` and moved
-    // a little to the right, as every level but the hair salon places it.
-    SettingPanel* addSettingPanel(int z, float tallY);
     // The bubbles rising from the bottom of the screen, over the background.
     void addBubbles();
     // The part of `category` made on `parent`, showing the item its global holds.

@@ -2,7 +2,6 @@
 
 #include "CCActionEffects.h"
 #include "GameGlobals.h"
-#include "LevelScenes.h"
 #include "NodeBuilders.h"
 #include "ScreenMetrics.h"
 #include "SettingPanel.h"
@@ -35,8 +34,6 @@ const char* const kThumbnails[MakeupView::kCategories] = {
 const char* const kGreeting = "I WANT TO LOOK BEAUTIFUL CAN YOU HELP FOR MAKE UP .mp3";
 constexpr float kGreetingSeconds = 3.34f;
 
-constexpr int kPanelZ = 500;
-constexpr float kTallPanelY = 430.0f;
 constexpr float kTallLayerScaleY = 0.8f;
 constexpr float kTallBackgroundScaleY = 1.25f;
 constexpr float kTallToolDrop = 90.0f;
@@ -51,14 +48,13 @@ constexpr tide::Vec2 kHairBurst{384, 512};
 bool MakeupView::init() {
     if (!ItemChoiceLevel::init()) return false;
     greet(kGreeting, kGreetingSeconds, false);
-    whichLevel = kMakeupLevel;
     VisiblePart = 1;
     whichThumb = Hair;
     PageCounter = 1;
     currentTool = Hair;
 
     addCelebration();
-    settingPanel = addSettingPanel(kPanelZ, kTallPanelY);
+    settingPanel = addSettingPanel();
     addScenery();
     addFace();
 

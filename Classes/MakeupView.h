@@ -10,6 +10,7 @@
 #pragma once
 
 #include "ItemChoiceLevel.h"
+#include "LevelTable.h"
 
 class SettingPanel;
 
@@ -23,7 +24,7 @@ public:
     static MakeupView* create() { return tide::createInitialized<MakeupView>(); }
     static tide::Scene* scene() { return screenScene<MakeupView>(); }
 
-    MakeupView() : ItemChoiceLevel(kCategories) {}
+    MakeupView() : ItemChoiceLevel(kMakeupLevel, kCategories) {}
     bool init() override;
 
     // The bottom panel with its page arrows and the tool buttons.

@@ -4,7 +4,6 @@
 
 #include "GameGlobals.h"
 #include "HintAnimation.h"
-#include "LevelScenes.h"
 #include "NodeBuilders.h"
 #include "ParticleSetup.h"
 #include "Phase5Layout.h"
@@ -47,9 +46,6 @@ constexpr int kTopZ = 100;
 // The tall-screen layout: the layer is squashed and the background stretched back.
 constexpr float kTallLayerScaleY = 0.8f;
 constexpr float kTallBackgroundScaleY = 1.3f;
-constexpr float kTallPanelScaleY = 0.8f;
-constexpr float kTallPanelY = 420.0f;
-constexpr float kTallPanelShiftX = 10.0f;
 
 constexpr float kIconPopDelay = 1.0f;
 constexpr float kIconPopSeconds = 0.2f;
@@ -78,10 +74,9 @@ Vec2 shadowPlace(Shadow shadow, tide::Size icon) {
 
 bool Phase5::init() {
     if (!PanelLevel::init()) return false;
-    whichLevel = kSpaLevel;
     resetItemChoices();
     demoClass::QYXPromotion_ShowHomeScreenPopup(false);
-    addSettingPanel();
+    settingPanel = addSettingPanel();
     celebration = ParticleSetup::create();
     addChild(celebration, kTopZ);
     scheduleOnce([this](float) { EntrySound(); }, kEntrySoundDelay, "EntrySound");
@@ -108,15 +103,6 @@ bool Phase5::init() {
                           .ended = [this](Vec2 point) { ccTouchesEnded(point); },
                           .back = [this] { keyReleased(); }});
     return true;
-}
-
-void Phase5::addSettingPanel() {
-    settingPanel = SettingPanel::create();
-    addChild(settingPanel, kTopZ);
-    if (isIphone5) {
-        settingPanel->setScaleY(kTallPanelScaleY);
-        settingPanel->setPosition(settingPanel->getPositionX() + kTallPanelShiftX, kTallPanelY);
-    }
 }
 
 void Phase5::addHints() {

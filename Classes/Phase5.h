@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 
+#include "LevelTable.h"
 #include "PanelLevel.h"
 #include "platform/audio_engine.h"
 
@@ -67,6 +68,8 @@ public:
 
     static Phase5* create() { return tide::createInitialized<Phase5>(); }
     static tide::Scene* scene() { return screenScene<Phase5>(); }
+
+    Phase5() : PanelLevel(kSpaLevel) {}
 
     bool init() override;
     // The washing of a mask under its shower, one step a frame.
@@ -195,7 +198,6 @@ public:
 
 private:
     // Phase5.cpp: building the scene.
-    void addSettingPanel();
     void addHints();
     void addBackground();
     void addBodyLayer();

@@ -67,8 +67,9 @@ void setImage(tide::MenuItemImage* item, const char* image) {
 
 }  // namespace
 
-bool SettingPanel::init() {
+bool SettingPanel::init(int level) {
     if (!ScreenLayer::init()) return false;
+    whichLevel = level;
     isMultiLanguagePopupOpen = false;
 
     homeButton = addItem("Setting_menu.png", kHomeTag, kGearX, kGearY);
@@ -103,11 +104,12 @@ tide::MenuItemImage* SettingPanel::addItem(const char* image, int tag, float x, 
     return item;
 }
 
-// Level 1 has no level before it and level 4 none after it: their arrow is put out of sight.
+// The first level has no level before it and the last none after it: their arrow is put out
+// of sight.
 void SettingPanel::placeArrows() {
     nextButton->setPositionX(nextButton->getPositionX() - kNextLeftShift * PX());
-    if (whichLevel == kDressupLevel) nextButton->setPosition(kOutOfSight, kOutOfSight);
-    if (whichLevel == kHairSalonLevel) prevButton->setPosition(kOutOfSight, kOutOfSight);
+    if (!findLevel(whichLevel + 1)) nextButton->setPosition(kOutOfSight, kOutOfSight);
+    if (!findLevel(whichLevel - 1)) prevButton->setPosition(kOutOfSight, kOutOfSight);
 }
 
 void SettingPanel::onExit() {

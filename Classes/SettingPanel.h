@@ -5,24 +5,21 @@
 //
 // How a level uses the panel:
 //
-//  1. Set whichLevel to its own number (1 hair salon, 2 spa, 3 makeup, 4 dress-up) before
-//     creating the panel: the panel reads it when it is made, to leave out the previous arrow
-//     on level 1 and the next arrow on level 4.
-//  2. Create it (SettingPanel::create()) and add it to the level's own layer as a direct child,
-//     at a z above everything it must cover (the spa 100, the makeup level 500, the hair salon
-//     and the dress-up level 1000000). In the tall-screen layout the level then sets the
-//     panel's vertical scale (0.7 in the hair salon, 0.8 in the other three) and its vertical
-//     position (300 hair salon, 420 spa, 430 makeup, 400 dress-up); the spa, makeup and
-//     dress-up levels also move it 10 to the right. Keep it in a member (or settingHS,
-//     setting_DV) to call it later.
-//  3. Be a PanelLevel (PanelLevel.h): the panel reaches the level through its parent. Before
-//     it leaves the level it cancels the level's scheduled callbacks, stops its actions and
-//     switches its touch lock on; for the share it hides what the level offers through
-//     toolPageArrows() and showToolPanels(bool), and restores it afterwards.
-//  4. If wanted, call HideSettingPanel() while a tool is being dragged and ShowSettingPanel()
+//  1. Be a PanelLevel (PanelLevel.h), which knows its own number, and make the panel with its
+//     addSettingPanel(): the panel is made for that level (SettingPanel::create(level)) and
+//     added to the level's own layer as a direct child, at the z of the level's row in the
+//     level table (LevelScenes.h), above everything it must cover; in the tall-screen layout
+//     it is squashed and placed as the row says. Keep it in a member (settingHS, setting_DV,
+//     settingPanel) to call it later. The panel leaves out the previous arrow on the first
+//     level and the next arrow on the last, by the numbers the table has.
+//  2. The panel reaches the level through its parent. Before it leaves the level it cancels
+//     the level's scheduled callbacks, stops its actions and switches its touch lock on; for
+//     the share it hides what the level offers through toolPageArrows() and
+//     showToolPanels(bool), and restores it afterwards.
+//  3. If wanted, call HideSettingPanel() while a tool is being dragged and ShowSettingPanel()
 //     when the finger lifts, and Open_Setting_Panel() once the look is complete, which makes
 //     the next arrow pulse.
-//  5. Read isTap_Share if the level's back key must wait while a share is under way (it is 1
+//  4. Read isTap_Share if the level's back key must wait while a share is under way (it is 1
 //     for 2.0 s after the share button).
 #pragma once
 
@@ -50,8 +47,9 @@ public:
     static constexpr int kPrevTag = 5001;
     static constexpr int kReplayTag = 5002;
 
-    static SettingPanel* create() { return tide::createInitialized<SettingPanel>(); }
-    bool init() override;
+    // The panel of level `level` (its number).
+    static SettingPanel* create(int level) { return tide::createInitialized<SettingPanel>(level); }
+    bool init(int level);
     // A panel that goes away mid-share takes the share's hold on the back key with it.
     void onExit() override;
 
@@ -65,7 +63,8 @@ public:
     // Enables and shows (or disables and hides) home, music, voices and share.
     void EnabledPanel();
     void DisabledPanel();
-    // Starts the level in whichLevel through the 0.5 s iris; any other number changes nothing.
+    // Starts the level numbered whichLevel through the 0.5 s iris; a number no level has
+    // changes nothing.
     void Redirect();
     // The level's back key is live again after a share.
     void EnabledKeyBack();
@@ -73,6 +72,8 @@ public:
     // The one callback of every item, dispatched on its tag.
     void ActionOnSettingPanel(tide::Ref* sender);
 
+    // The level the panel serves, and once an arrow is pressed the one it leads to.
+    int whichLevel = 0;
     int subMenuOpen = 0;  // 1 while the four sub-buttons are unfolded
 
     tide::MenuItemImage* gearButton = nullptr;

@@ -31,7 +31,6 @@ tide::Director& director() { return *tide::Director::getInstance(); }
 // (greeting, entry effects, the touch lock) play out.
 template <typename Level>
 Level* openLevel(HeadlessGame& game, int level, float openingSeconds) {
-    whichLevel = level;
     director().replaceScene(levelScene(level));
     playSeconds(game, openingSeconds);
     return runningLayer<Level>();

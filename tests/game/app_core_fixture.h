@@ -72,7 +72,7 @@ struct GameGlobalsGuard {
     ~GameGlobalsGuard() { restore(saved); }
 
     struct Values {
-        int LanguageID, music, effects, whichLevel, isTap_Share;
+        int LanguageID, music, effects, isTap_Share;
         bool isMainScreen, isMultiLanguagePopupOpen, isLanguageByDevice;
         bool isIphone5, isIphone6, IsScaleWithAnimation, isAppBackground;
         int I5_Width, I5_Height;
@@ -82,7 +82,7 @@ struct GameGlobalsGuard {
     };
     static Values capture() {
         return {LanguageID,      music,        effects,
-                whichLevel,      isTap_Share,  isMainScreen,
+                isTap_Share,     isMainScreen,
                 isMultiLanguagePopupOpen, isLanguageByDevice, isIphone5,
                 isIphone6,       IsScaleWithAnimation, isAppBackground,
                 I5_Width,        I5_Height,    GlobalSizeX,
@@ -93,7 +93,6 @@ struct GameGlobalsGuard {
         LanguageID = v.LanguageID;
         music = v.music;
         effects = v.effects;
-        whichLevel = v.whichLevel;
         isTap_Share = v.isTap_Share;
         isMainScreen = v.isMainScreen;
         isMultiLanguagePopupOpen = v.isMultiLanguagePopupOpen;

@@ -80,7 +80,7 @@ TEST_F(DressupViewTest, OpensInHerPlainClothesWithEveryToolShown) {
         EXPECT_TRUE(shows(p.part(level), p.image)) << p.name;
         EXPECT_EQ(p.part(level)->isVisible(), p.visible) << p.name;
     }
-    EXPECT_EQ(whichLevel, 4);
+    EXPECT_EQ(level->whichLevel, 4);
     EXPECT_TRUE(shows(level->background, "Drsp_Bg_1.png"));
     EXPECT_EQ(level->upArrow->getOpacity(), 150);
     EXPECT_FALSE(level->doneMode);

@@ -94,9 +94,8 @@ TEST_F(HairSalonTest, EnteringStartsAFreshLookForTheLaterLevels) {
     HairFlag = 3;
     LipFlag = 5;
     TailFlag = 2;
-    whichLevel = 3;
     enterSalon();
-    EXPECT_EQ(whichLevel, 1);
+    EXPECT_EQ(salon->whichLevel, 1);
     EXPECT_EQ(HairFlag, 0);
     EXPECT_EQ(LipFlag, 0);
     EXPECT_EQ(TailFlag, 0);

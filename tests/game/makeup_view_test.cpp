@@ -68,7 +68,7 @@ TEST_F(MakeupViewTest, OpensOnThePlainFaceWithTheFirstPagesOfHairShown) {
         EXPECT_EQ(level->partOf(part.category)->isVisible(), part.visible) << part.image;
         EXPECT_EQ(level->chosenItem[part.category], 0);
     }
-    EXPECT_EQ(whichLevel, 3);
+    EXPECT_EQ(level->whichLevel, 3);
     EXPECT_EQ(level->eyeBall, level->partOf(EyeColour));
     EXPECT_EQ(level->upArrow->getOpacity(), 150);
     EXPECT_EQ(level->downArrow->getOpacity(), 255);

@@ -52,7 +52,7 @@ TEST_F(SpaTest, OnlyTheFirstPageComesInAndOnlyAfterASecond) {
 }
 
 TEST_F(SpaTest, StartsWithAnEmptySnapshotADryFaceAndTheLaterToolsLocked) {
-    EXPECT_EQ(whichLevel, kSpaLevel);
+    EXPECT_EQ(spa->whichLevel, kSpaLevel);
     EXPECT_EQ(spa->faceSnapshot->getTag(), Phase5::kSnapshotEmpty);
     EXPECT_TRUE(capture.capturedTextures.empty()) << "nothing drawn into it yet";
     for (int i = 1; i <= Phase5::kCheckPointCount; ++i) {
