@@ -23,6 +23,9 @@
 //     for 2.0 s after the share button).
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "ScreenLayer.h"
 #include "platform/audio_engine.h"
 
@@ -46,6 +49,7 @@ public:
     static constexpr int kNextTag = 5000;
     static constexpr int kPrevTag = 5001;
     static constexpr int kReplayTag = 5002;
+    static constexpr std::size_t kItemCount = 8;  // the gear, its four sub-buttons, the arrows, replay
 
     // The panel of level `level` (its number).
     static SettingPanel* create(int level) { return tide::createInitialized<SettingPanel>(level); }
@@ -95,8 +99,8 @@ private:
     void unfold();
     void fold();
     void goHome();
-    void switchMusic();
-    void switchVoices();
+    // The music or the voice switch, by its item's tag.
+    void flipSwitch(int tag);
     void share();
     void walkLevels(tide::MenuItem* arrow, int step);
 
@@ -109,6 +113,11 @@ private:
     void restorePageArrows(PanelLevel* level);
 
     PanelLevel* level() const;
+    // Home, music, voices and share, in the order they fan out from the gear.
+    std::span<tide::MenuItemImage* const> subButtons() const;
 
+    // The eight items in the order of panelMenu: home, music, voices, share, gear, next,
+    // previous, replay.
+    std::array<tide::MenuItemImage*, kItemCount> items_{};
     tide::SoundId tapSoundId = 0;
 };
