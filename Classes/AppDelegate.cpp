@@ -5,6 +5,7 @@
 #include "LanguageSupport.h"
 #include "Main_screen.h"
 #include "ScreenClassification.h"
+#include "ScreenMetrics.h"
 #include "demoClass.h"
 #include "platform/audio_engine.h"
 #include "platform/services.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr float kDesignWidth = 768.0f;
-constexpr float kDesignHeight = 1024.0f;
 constexpr float kFrameInterval = 1.0f / 60.0f;
 constexpr float kButtonScaleY = 0.8f;
 

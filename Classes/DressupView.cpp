@@ -266,8 +266,7 @@ void DressupView::takePhoto() {
 
 bool DressupView::savePhoto() {
     tide::Size window = tide::Director::getInstance()->getWinSize();
-    tide::RefPtr<tide::RenderTexture> picture = tide::RenderTexture::create(
-        static_cast<int>(768 * PX()), static_cast<int>(1024 * PY()));
+    tide::RefPtr<tide::RenderTexture> picture = tide::RenderTexture::create(designPixelsWide(), designPixelsHigh());
     picture->setPosition(window.width / 2, window.height / 2);
     shareButton->setVisible(false);
     doneButton->setVisible(false);

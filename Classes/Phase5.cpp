@@ -245,7 +245,7 @@ void Phase5::addWaterDrops() {
 }
 
 void Phase5::addSnapshot() {
-    faceSnapshot = tide::RenderTexture::create(static_cast<int>(768.0f * PX()), static_cast<int>(1024.0f * PY()));
+    faceSnapshot = tide::RenderTexture::create(designPixelsWide(), designPixelsHigh());
     faceSnapshot->setPosition(designPoint(384.0f, 512.0f));
     faceSnapshot->setTag(kSnapshotEmpty);
     faceSnapshot->setVisible(false);  // until it holds a picture

@@ -1,6 +1,7 @@
 #include "ScreenClassification.h"
 
 #include "GameGlobals.h"
+#include "ScreenMetrics.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr ListedPhone kListedPhones[] = {
     {{640, 1136}, false},
 };
 
-constexpr tide::Size kTabletPortrait{768, 1024};
+constexpr tide::Size kTabletPortrait{kDesignWidth, kDesignHeight};
 constexpr tide::Size kPhonePortrait{320, 480};
 
 tide::Size turned(tide::Size size) { return {size.height, size.width}; }

@@ -18,6 +18,10 @@ namespace tide {
 class Node;
 }
 
+// The design space: 768 wide, 1024 high.
+inline constexpr float kDesignWidth = 768.0f;
+inline constexpr float kDesignHeight = 1024.0f;
+
 float PX();
 float PY();
 
@@ -26,6 +30,10 @@ tide::Vec2 designPoint(float x, float y);
 
 // The scale of a sprite that must keep its proportions: (PX + PY) / 2.
 float undistortedScale();
+
+// The whole design space on the screen, in whole points: a picture of the screen takes this.
+int designPixelsWide();
+int designPixelsHigh();
 
 // The tall-screen layout, which start-up always selects: every screen squashes its layer
 // vertically by a factor of its own (0.7 for the menus, 0.8 for the spa and the studio, 0.85
