@@ -27,8 +27,8 @@ void restoreLanguage() {
 }
 
 void recordFrame(tide::Size frame) {
-    GlobalSizeX = frame.width;
-    GlobalSizeY = frame.height;
+    screenClass.GlobalSizeX = frame.width;
+    screenClass.GlobalSizeY = frame.height;
     classifyScreen(frame);
 }
 
@@ -40,10 +40,10 @@ void writeAdvertisingDefaults() {
 
 // Every screen takes its isIphone5 branch, on every device.
 void selectTallScreenLayout() {
-    isIphone5 = true;
-    I5_Width = kTallScreenOffset;
-    BtnScaleY = kButtonScaleY;
-    I5_Height = kTallScreenOffset;
+    screenClass.isIphone5 = true;
+    screenClass.I5_Width = kTallScreenOffset;
+    screenClass.BtnScaleY = kButtonScaleY;
+    screenClass.I5_Height = kTallScreenOffset;
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ void ItemChoiceLevel::addBubbles() {
 tide::Sprite* ItemChoiceLevel::addCategoryPart(tide::Node* parent, int category, const ItemPart& part) {
     tide::Sprite* sprite = addItemPart(parent, part);
     worn_[category].push_back({&part, sprite});
-    chosenItem[category] = *part.choice;
+    chosenItem[category] = look.*part.choice;
     return sprite;
 }
 
@@ -289,7 +289,7 @@ void ItemChoiceLevel::takeOffItem(tide::Sprite* thumbnail, int category) {
 
 void ItemChoiceLevel::wearItem(int category, int item) {
     for (const WornPart& worn : worn_[category]) {
-        *worn.part->choice = item;
+        look.*worn.part->choice = item;
         showItem(worn.sprite, *worn.part, item);
     }
 }

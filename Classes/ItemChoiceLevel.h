@@ -6,7 +6,7 @@
 //    tool wobbles. The tool that is current already does nothing, not even a sound.
 //  - Tapping a thumbnail puts its item on her, with a cheer voice and a small burst, and makes
 //    it wobble; tapping the item she wears already takes it off again, quietly. Every choice
-//    is kept in the category's global (GameGlobals.h), so the next level shows it too.
+//    is kept in the look (GameGlobals.h), so the next level shows it too.
 //  - Only one cheer voice plays at a time: a choice made while one is playing has its burst
 //    but no voice.
 //  - Once every category has had an item chosen during this visit (even if some were taken
@@ -102,7 +102,7 @@ protected:
     void addCelebration();
     // The bubbles rising from the bottom of the screen, over the background.
     void addBubbles();
-    // The part of `category` made on `parent`, showing the item its global holds.
+    // The part of `category` made on `parent`, showing the item the look holds.
     tide::Sprite* addCategoryPart(tide::Node* parent, int category, const ItemPart& part);
     // rightLayer with its panel, the up arrow dimmed at (699, 925) and the down arrow.
     void addItemPanel(const char* panelImage, tide::Vec2 panelAt, float downArrowY);

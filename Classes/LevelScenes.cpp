@@ -18,7 +18,9 @@ std::span<const Level> played = kShippedLevels;
 
 std::span<const Level> levels() { return played; }
 
-void playLevels(std::span<const Level> table) { played = table.empty() ? std::span<const Level>(kShippedLevels) : table; }
+void playLevels(std::span<const Level> table) {
+    played = table.empty() ? std::span<const Level>(kShippedLevels) : table;
+}
 
 const Level* findLevel(int number) {
     for (const Level& level : played) {

@@ -8,6 +8,7 @@
 #include "ParticleSetup.h"
 #include "Phase5Layout.h"
 #include "ScreenInput.h"
+#include "ScreenClassification.h"
 #include "ScreenMetrics.h"
 #include "SettingPanel.h"
 #include "action/composite_actions.h"
@@ -97,7 +98,7 @@ bool Phase5::init() {
     addOverlays();
     scheduleBlinking();
     schedule([this](float) { viewDone(); }, "viewDone");
-    if (isIphone5) squashForTallScreen(this, kTallLayerScaleY, background, kTallBackgroundScaleY);
+    if (screenClass.isIphone5) squashForTallScreen(this, kTallLayerScaleY, background, kTallBackgroundScaleY);
     listenForInput(this, {.began = [this](Vec2 point) { return ccTouchesBegan(point); },
                           .moved = [this](Vec2 point) { ccTouchesMoved(point); },
                           .ended = [this](Vec2 point) { ccTouchesEnded(point); },
@@ -172,7 +173,7 @@ void Phase5::addProbes() {
 }
 
 void Phase5::addToolPanel() {
-    panelBackground = isIphone5 ? addPart(this, "Bottom_Panel2.png", 384.0f, 16.0f, kPanelZ)
+    panelBackground = screenClass.isIphone5 ? addPart(this, "Bottom_Panel2.png", 384.0f, 16.0f, kPanelZ)
                                 : addPart(this, "phase5_panel.png", 384.0f, 80.0f, kPanelZ);
     nextButton = addPart(this, "phase5_next.png", 710.3071f, 83.47308f, kPanelZ);
     prevButton = addPart(this, "phase5_prev.png", 49.773273f, 85.49968f, kPanelZ);
@@ -193,7 +194,7 @@ void Phase5::addPage(int page) {
     for (int number = firstToolOf(page); number <= lastToolOf(page); ++number) {
         const Tool& entry = tool(number);
         Vec2 at = entry.iconAt;
-        if (!isIphone5) at.y += entry.lift;
+        if (!screenClass.isIphone5) at.y += entry.lift;
         Sprite* icon = createSprite(pageLayer[page], entry.icon, at, 1);
         icon->setOpacity(entry.iconOpacity);
         toolIcon[number] = icon;

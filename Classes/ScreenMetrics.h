@@ -59,6 +59,11 @@ tide::Vec2 tallScreenSqueeze();
 // as on 16:9 (0.7 × 1.45 = 1.015 on the menus), and stretched back over the squeeze.
 void squashForTallScreen(tide::Node* layer, float factor, tide::Node* background, float backgroundScaleY);
 
+// The horizontal scale factor of some menu buttons, and the vertical offset of the main menu's
+// title and bottom row: part of their formulas, and never anything but 1 and 0.
+inline constexpr float scaleX = 1.0f;
+inline constexpr float Position_Y = 0.0f;
+
 // The main menu's and level selection's.
 inline constexpr float kTallScreenLayerScaleY = 0.7f;
 inline constexpr float kTallScreenBackgroundScaleY = 1.45f;

@@ -6,6 +6,7 @@
 #include "LevelScenes.h"
 #include "LevelScreen.h"
 #include "PanelLevel.h"
+#include "ScreenClassification.h"
 #include "ScreenMetrics.h"
 #include "SoundSwitch.h"
 #include "action/composite_actions.h"
@@ -119,7 +120,7 @@ bool SettingPanel::init(int level) {
     whichLevel = level;
     isMultiLanguagePopupOpen = false;
 
-    const float tallOffset = static_cast<float>(I5_Width);
+    const float tallOffset = static_cast<float>(screenClass.I5_Width);
     std::vector<tide::MenuItem*> menuItems;
     for (std::size_t i = 0; i < std::size(kItems); ++i) {
         const PanelItem& row = kItems[i];
@@ -139,7 +140,7 @@ bool SettingPanel::init(int level) {
     subMenuOpen = 0;
     setPositionY(getPositionY() + kPanelLift * PY());
     placeArrows();
-    if (isIphone5) setScaleX(kTallScreenPanelScaleX * PY());
+    if (screenClass.isIphone5) setScaleX(kTallScreenPanelScaleX * PY());
     return true;
 }
 
@@ -158,13 +159,6 @@ void SettingPanel::placeArrows() {
     nextButton->setPositionX(nextButton->getPositionX() - kNextLeftShift * PX());
     if (!findLevel(whichLevel + 1)) nextButton->setPosition(kOutOfSight, kOutOfSight);
     if (!findLevel(whichLevel - 1)) prevButton->setPosition(kOutOfSight, kOutOfSight);
-}
-
-void SettingPanel::onExit() {
-    // A pending EnabledKeyBack goes with the panel (leaving the level cancels it too); without
-    // this the back key of every later level would wait for a share that is long over.
-    EnabledKeyBack();
-    ScreenLayer::onExit();
 }
 
 PanelLevel* SettingPanel::level() const { return dynamic_cast<PanelLevel*>(getParent()); }

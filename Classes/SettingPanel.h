@@ -19,8 +19,8 @@
 //  3. If wanted, call HideSettingPanel() while a tool is being dragged and ShowSettingPanel()
 //     when the finger lifts, and Open_Setting_Panel() once the look is complete, which makes
 //     the next arrow pulse.
-//  4. Read isTap_Share if the level's back key must wait while a share is under way (it is 1
-//     for 2.0 s after the share button).
+//  4. Read the panel's isTap_Share if the level's back key must wait while a share is under
+//     way (it is 1 for 2.0 s after the share button).
 #pragma once
 
 #include <array>
@@ -54,8 +54,6 @@ public:
     // The panel of level `level` (its number).
     static SettingPanel* create(int level) { return tide::createInitialized<SettingPanel>(level); }
     bool init(int level);
-    // A panel that goes away mid-share takes the share's hold on the back key with it.
-    void onExit() override;
 
     // Hides all eight items, and shows them again: the gear, the arrows and the replay item,
     // and the four sub-buttons only while unfolded.
@@ -79,6 +77,7 @@ public:
     // The level the panel serves, and once an arrow is pressed the one it leads to.
     int whichLevel = 0;
     int subMenuOpen = 0;  // 1 while the four sub-buttons are unfolded
+    int isTap_Share = 0;  // 1 from the share button until the level's back key is live again
 
     tide::MenuItemImage* gearButton = nullptr;
     tide::MenuItemImage* homeButton = nullptr;

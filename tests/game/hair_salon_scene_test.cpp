@@ -91,14 +91,14 @@ TEST_F(HairSalonTest, OpensOnTheWashPageWithTheShampooActive) {
 }
 
 TEST_F(HairSalonTest, EnteringStartsAFreshLookForTheLaterLevels) {
-    HairFlag = 3;
-    LipFlag = 5;
-    TailFlag = 2;
+    look.HairFlag = 3;
+    look.LipFlag = 5;
+    look.TailFlag = 2;
     enterSalon();
     EXPECT_EQ(salon->whichLevel, 1);
-    EXPECT_EQ(HairFlag, 0);
-    EXPECT_EQ(LipFlag, 0);
-    EXPECT_EQ(TailFlag, 0);
+    EXPECT_EQ(look.HairFlag, 0);
+    EXPECT_EQ(look.LipFlag, 0);
+    EXPECT_EQ(look.TailFlag, 0);
 }
 
 TEST_F(HairSalonTest, GreetsAfterASecondAndAHalfAndTakesTouchesFourSecondsIn) {

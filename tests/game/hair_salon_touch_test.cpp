@@ -280,7 +280,7 @@ TEST_F(SalonTouches, DraggingHidesTheSettingsPanelUntilTheFingerLifts) {
 // back key to wait for, here in the salon: it leaves even in the 2 s the spa waits.
 TEST_F(SalonTouches, BackKeyLeavesForLevelSelectionEvenRightAfterAShare) {
     tide::SoundId voice = audio.playEffect("NICE SHAMPOO.mp3", false, 1.0f, 0.0f, 1.0f);
-    isTap_Share = 1;  // as the settings panel's share sets it
+    salon->settingHS->isTap_Share = 1;  // as the settings panel's share sets it
     pressBack();
     auto* iris = dynamic_cast<IrisTransition*>(director.getRunningScene());
     ASSERT_NE(iris, nullptr);

@@ -367,11 +367,11 @@ TEST_F(SettingPanelTest, ShareHoldsTheLevelsBackKeyForTwoSeconds) {
     SettingPanel* panel = enterLevel(kSpaLevel);
     unfold(panel);
     tap(panel->shareButton);
-    EXPECT_EQ(isTap_Share, 1);
+    EXPECT_EQ(panel->isTap_Share, 1);
     pressBack();
     EXPECT_EQ(transition(), nullptr) << "the back key waits while the share is under way";
     wait(2.0);
-    EXPECT_EQ(isTap_Share, 0);
+    EXPECT_EQ(panel->isTap_Share, 0);
     pressBack();
     ASSERT_NE(transition(), nullptr);
     EXPECT_FLOAT_EQ(transition()->getDuration(), 0.5f);
@@ -388,7 +388,7 @@ TEST_F(SettingPanelTest, LeavingRightAfterAShareFreesTheBackKeyOfTheNextLevel) {
     wait(0.7);
     ASSERT_NE(running<PanelLevel>(), nullptr);
     EXPECT_EQ(running<PanelLevel>()->whichLevel, kSpaLevel);
-    EXPECT_EQ(isTap_Share, 0);
+    EXPECT_EQ(settingPanelOf(running<PanelLevel>())->isTap_Share, 0);
     pressBack();
     EXPECT_NE(transition(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelScreen.h"
+#include "ScreenClassification.h"
 #include "engine/log_capture.h"
 #include "spa_fixture.h"
 
@@ -22,7 +23,7 @@ class SpaLayout : public SpaTest, public ::testing::WithParamInterface<LayoutCas
 
 TEST_P(SpaLayout, PanelAndIconsSitWhereTheScreenLayoutPutsThem) {
     const LayoutCase& c = GetParam();
-    isIphone5 = c.tallScreen;
+    screenClass.isIphone5 = c.tallScreen;
     enter();
     EXPECT_TRUE(shows(spa->panelBackground, c.panelImage));
     EXPECT_FLOAT_EQ(spa->panelBackground->getPositionY(), c.panelY);
@@ -86,7 +87,7 @@ protected:
 
 TEST_F(SpaWithoutAssets, IsMadeAndPlayedAndNamesTheFilesItMissed) {
     tide::LogCapture log;
-    isIphone5 = true;
+    screenClass.isIphone5 = true;
     director.setView(tide::View::create("device"));
     director.setDesignResolutionSize(768, 1024, tide::ResolutionPolicy::EXACT_FIT);
     director.runWithScene(Phase5::scene());
