@@ -35,6 +35,11 @@ class RenderTexture;
 class Sprite;
 }  // namespace tide
 
+namespace phase5 {
+enum class PickHint;
+enum class PickStart;
+}  // namespace phase5
+
 class HintAnimation;
 class ParticleSetup;
 class SettingPanel;
@@ -219,8 +224,9 @@ private:
     void pickTool(tide::Vec2 point);
     void peelNoseStrip(tide::Vec2 point);
     bool iconHit(int tool, tide::Vec2 point) const;
-    void pickBrush(int tool);
-    void pickShower(int shower);
+    void ringHint(phase5::PickHint hint);
+    void startPicked(int tool, phase5::PickStart start);
+    void startMask(int brush);
     void ringTargets(const std::array<tide::Sprite*, kPimpleCount + 1>& targets);
     void startToolLoop(const char* sound);
     void takeSnapshot();
