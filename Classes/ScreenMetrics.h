@@ -31,7 +31,8 @@ tide::Vec2 designPoint(float x, float y);
 // The scale of a sprite that must keep its proportions: (PX + PY) / 2.
 float undistortedScale();
 
-// The whole design space on the screen, in whole points: a picture of the screen takes this.
+// The whole design space on the screen, in whole points: the spa's snapshot of the face takes
+// this.
 int designPixelsWide();
 int designPixelsHigh();
 
