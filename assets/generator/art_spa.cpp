@@ -335,9 +335,9 @@ void addMasksAndProbes(Catalog& catalog) {
 void addPanel(Catalog& catalog) {
   // a tray just deep enough for the tools standing on it, the sea showing below
   auto panel = [](cairo_t* cr, Point at) {
-    roundedRectPath(cr, 8, at.y - 116, 752, 216, 40);
+    roundedRectPath(cr, 8, at.y - 120, 752, 192, 40);
     fillShaded(cr, palette::panelCream, 5);
-    roundedRectPath(cr, 22, at.y - 102, 724, 188, 30);
+    roundedRectPath(cr, 22, at.y - 106, 724, 164, 30);
     setColor(cr, palette::panelEdge);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
