@@ -229,7 +229,7 @@ ShelfDraw standing(Prop prop, Color color) {
 // its home: `draw` is given the point its foot rests on.
 void shelfIcon(Catalog& catalog, const SalonTool& tool, ShelfDraw draw) {
   double lift = tool.home.y - kSalonShadowY - 4;
-  int height = static_cast<int>(std::max({2 * lift + 8, 2 * (172 - tool.home.y) + 8, 100.0}));
+  int height = static_cast<int>(std::max({2 * lift + 24, 2 * (172 - tool.home.y) + 8, 100.0}));
   inSalonLayer(catalog, tool.icon, 140, height, [=](cairo_t* cr) { draw(cr, {0, shownDown(lift)}); });
 }
 

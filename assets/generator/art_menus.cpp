@@ -279,8 +279,8 @@ void addLanguagePopup(Catalog& catalog) {
     where.spriteScaleX = 0.6;
     where.spriteScaleY = 0.6;
     const Language& language = languages[tag];
-    catalog.image(numbered("Language_%d.png", static_cast<int>(tag)), 310, 170,
-                  cutOut(310, 170, where, [&language](cairo_t* cr, Point at) {
+    catalog.image(numbered("Language_%d.png", static_cast<int>(tag)), 320, 184,
+                  cutOut(320, 184, where, [&language](cairo_t* cr, Point at) {
                     drawLanguageButton(cr, at, language);
                   }));
   }
