@@ -40,8 +40,8 @@ void Catalog::text(std::string name, TextFn make) {
   add(std::move(name), Entry::Kind::Text).text = std::move(make);
 }
 
-void Catalog::sound(std::string name, SoundFn make) {
-  add(std::move(name), Entry::Kind::Sound).sound = std::move(make);
+void Catalog::sound(std::string name, SoundRecipe recipe) {
+  add(std::move(name), Entry::Kind::Sound).sound = std::move(recipe);
 }
 
 std::string numbered(const char* pattern, int n) {

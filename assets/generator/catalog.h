@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "sound_shaping.h"
 #include "stage.h"
 
 namespace assets {
@@ -18,15 +19,6 @@ using DrawFn = std::function<void(cairo_t*)>;
 
 // Writes a text file's whole content.
 using TextFn = std::function<std::string()>;
-
-// One program run with its argument vector; argv[0] is looked up on PATH.
-using Command = std::vector<std::string>;
-
-// Builds the commands that make a sound: they run in order inside a private scratch folder and
-// the last one must leave the finished file at `out`.
-using SoundFn =
-    std::function<std::vector<Command>(const std::filesystem::path& scratch,
-                                       const std::filesystem::path& out)>;
 
 struct ImageEntry {
   int width = 0;
@@ -41,7 +33,7 @@ struct Entry {
   Kind kind = Kind::Image;
   ImageEntry image;
   TextFn text;
-  SoundFn sound;
+  SoundRecipe sound;
 };
 
 class Catalog {
@@ -61,7 +53,7 @@ class Catalog {
   void shown(std::string name, int width, int height, double squashY,
              std::function<void(cairo_t*)> draw);
   void text(std::string name, TextFn make);
-  void sound(std::string name, SoundFn make);
+  void sound(std::string name, SoundRecipe recipe);
 
   const std::vector<Entry>& entries() const { return entries_; }
 

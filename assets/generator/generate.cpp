@@ -9,7 +9,6 @@
 #include <string>
 #include <thread>
 
-#include "process.h"
 
 namespace assets {
 
@@ -45,17 +44,7 @@ bool makeText(const Entry& entry, const fs::path& file, std::string& error) {
 bool makeSound(const Entry& entry, const fs::path& file, const fs::path& scratch,
                std::string& error) {
   fs::create_directories(scratch);
-  fs::path log = scratch / "log.txt";
-  bool made = true;
-  for (const Command& command : entry.sound(scratch, file)) {
-    if (!runCommand(command, log, error)) {
-      std::ifstream output(log);
-      std::string line;
-      while (std::getline(output, line)) error += "\n    " + line;
-      made = false;
-      break;
-    }
-  }
+  bool made = makeSoundFile(entry.sound, scratch, file, error);
   std::error_code ignored;
   fs::remove_all(scratch, ignored);
   return made;

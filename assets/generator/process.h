@@ -1,4 +1,4 @@
-// Runs the external tools (espeak-ng, sox, lame) from an argument vector, never through a
+// Runs the external tools (festival, hts_engine, sox, lame) from an argument vector, never through a
 // shell: file names hold spaces and apostrophes.
 #pragma once
 

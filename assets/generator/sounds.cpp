@@ -1,48 +1,18 @@
-// Every sound of the game: the spoken lines, the tool and button effects, and the two menu tunes.
-#include <cctype>
+// Every sound of the game: her spoken lines, the tool and button effects, the tools' loops and
+// the two tunes.
+#include <algorithm>
 #include <string>
 
 #include "catalog.h"
+#include "rng.h"
 #include "sound_recipes.h"
+#include "voice_lines.h"
 
 namespace assets {
 
 namespace {
 
 using Synth = std::vector<std::string>;
-
-// The words a voice file says: its name without ".mp3" and without a leading take number.
-std::string wordsOf(std::string name) {
-  name = name.substr(0, name.size() - 4);
-  std::size_t start = 0;
-  while (start < name.size() && std::isdigit(static_cast<unsigned char>(name[start]))) ++start;
-  name = name.substr(start);
-  std::string words;
-  for (char c : name) words += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  std::size_t first = words.find_first_not_of(' ');
-  std::size_t last = words.find_last_not_of(' ');
-  return first == std::string::npos ? "" : words.substr(first, last - first + 1);
-}
-
-const char* const kVoiceLines[] = {
-    "Shellora.mp3",
-    // spa
-    "SHE NEEDS SPA TREATMENT.mp3", "FIRST APPLY THE MASK .mp3", "GOOD JOB .mp3",
-    "SHOWER PLEASE .mp3", "WIPE THE FACE .mp3", "DOING GOOD .mp3", "WELL DONE .mp3",
-    "MUCH BETTER .mp3", "FEELING FRESH .mp3", "FEELING COOL .mp3", "THANKS FOR YOUR HELP .mp3",
-    // hair salon
-    "IT'S TIME FOR THE HAIR TREATMENT.mp3", "NICE SHAMPOO.mp3", "WIPE IT PROPERLY .mp3",
-    "COOL SHOWER .mp3", "COMB IT PROPERLY .mp3", "WOW HAIR DRYER .mp3",
-    "THIS HAIR CUT LOOKS SO BEAUTIFUL .mp3", "TRIM IT CAREFULLY .mp3",
-    "WOW MY HAIR LOOKS SO BEAUTIFUL .mp3", "STRAIGHT HAIR LOOKS SO COOL .mp3",
-    "I LOVE CURLS .mp3", "NICE COLOR .mp3", "USE IT CAREFULLY .mp3",
-    // makeup studio
-    "I WANT TO LOOK BEAUTIFUL CAN YOU HELP FOR MAKE UP .mp3", "COOL .mp3", "FANTASTIC .mp3",
-    "PERFECT .mp3", "SPLENDED .mp3", "TERRIFIC .mp3", "THAT'S AWESOME .mp3",
-    "THAT'S UNIQUE .mp3", "THIS IS AWESOME .mp3", "WOW .mp3",
-    // dress-up wardrobe
-    "IT'S TIME FOR DRESS UP.mp3", "10 I LOOK BEAUTIFUL AND LOVE TO SEE MYSELF.mp3",
-};
 
 // Short envelopes shared by the effects.
 Synth click(const char* frequency, const char* seconds) {
@@ -60,167 +30,271 @@ Synth chime(int semitone, const char* delay) {
           "delay", delay, "vol", "0.6"};
 }
 
-void addEffects(Catalog& catalog) {
-  // buttons and taps
-  catalog.sound("Other button.mp3", synthesized(click("1320:880", "0.07")));
-  catalog.sound("tap button.mp3", synthesized(click("1100:760", "0.07")));
-  catalog.sound("HV_tap button.mp3", synthesized(click("990:700", "0.08")));
-  catalog.sound("put sound.mp3", synthesized(click("260:90", "0.14")));
-  catalog.sound("Tool Put sound.mp3", synthesized(click("320:110", "0.12")));
-  catalog.sound("window pop up open.mp3",
-                synthesized({"synth", "0.28", "sine", "330:1320", "fade", "0.02", "0.28", "0.1",
-                             "vol", "0.6"}));
-  catalog.sound("window pop up close.mp3",
-                synthesized({"synth", "0.28", "sine", "1320:330", "fade", "0.02", "0.28", "0.1",
-                             "vol", "0.6"}));
-  catalog.sound("tool entry.mp3", synthesized(noise("pinknoise", "0.35",
-                                                    {"band", "1500", "1200", "fade", "0.1",
-                                                     "0.35", "0.2", "vol", "0.6"})));
+// Silence that holds a loop of separate events to its length.
+Synth lasting(const char* seconds) { return {"synth", seconds, "sine", "100", "vol", "0"}; }
 
-  // celebrations: a rising chime for a step, a bright arpeggio with a whoosh for a whole look
-  catalog.sound("PARTICLE 1.mp3", layered({chime(7, "0"), chime(11, "0.07"), chime(14, "0.14"),
-                                           chime(19, "0.21")}));
+void addTaps(Catalog& catalog) {
+  catalog.sound("Other button.mp3", synthesized(SoundKind::Tap, click("1320:880", "0.07")));
+  catalog.sound("tap button.mp3", synthesized(SoundKind::Tap, click("1100:760", "0.07")));
+  catalog.sound("HV_tap button.mp3", synthesized(SoundKind::Tap, click("990:700", "0.08")));
+  catalog.sound("put sound.mp3", synthesized(SoundKind::Tap, click("260:90", "0.14")));
+  catalog.sound("Tool Put sound.mp3", synthesized(SoundKind::Tap, click("320:110", "0.12")));
+  auto sweep = [](const char* frequencies) {
+    return synthesized(SoundKind::Tap, {"synth", "0.28", "sine", frequencies, "fade", "0.02",
+                                        "0.28", "0.1", "vol", "0.6"});
+  };
+  catalog.sound("window pop up open.mp3", sweep("330:1320"));
+  catalog.sound("window pop up close.mp3", sweep("1320:330"));
+  catalog.sound("tool entry.mp3",
+                synthesized(SoundKind::Tap, noise("pinknoise", "0.35",
+                                                  {"band", "1500", "1200", "fade", "0.1", "0.35",
+                                                   "0.2", "vol", "0.6"})));
+  catalog.sound("Cucumber pick out.mp3",
+                synthesized(SoundKind::Tap, {"synth", "0.13", "sine", "250:900", "fade", "0",
+                                             "0.13", "0.05", "vol", "0.8"}));
+  catalog.sound("Cucumber put.mp3",
+                synthesized(SoundKind::Tap, {"synth", "0.16", "sine", "620:150", "fade", "0",
+                                             "0.16", "0.08", "vol", "0.8"}));
+  catalog.sound("pimple remove.mp3",
+                layered(SoundKind::Tap,
+                        {{"synth", "0.1", "sine", "900:180", "fade", "0", "0.1", "0.05"},
+                         noise("whitenoise", "0.06", {"lowpass", "2500", "vol", "0.4"})}));
+  catalog.sound("Cotton Swab.mp3",
+                synthesized(SoundKind::Tap, noise("pinknoise", "0.4",
+                                                  {"highpass", "2000", "fade", "0.1", "0.4",
+                                                   "0.2", "vol", "0.5"})));
+  catalog.sound("tape apply.mp3",
+                synthesized(SoundKind::Tap, noise("brownnoise", "0.25",
+                                                  {"lowpass", "1200", "fade", "0.02", "0.25",
+                                                   "0.15"})));
+  catalog.sound("tape release.mp3",
+                synthesized(SoundKind::Tap, noise("whitenoise", "0.45",
+                                                  {"band", "3000", "2000", "tremolo", "35", "90",
+                                                   "fade", "0.2", "0.45", "0.05", "vol", "0.6"})));
+  catalog.sound("tweezer.mp3", layered(SoundKind::Tap, {click("2600", "0.035"),
+                                                        {"synth", "0.02", "square", "4200",
+                                                         "delay", "0.05", "vol", "0.2"}}));
+}
+
+// A rising chime for a step, a bright arpeggio with a whoosh for a whole look.
+void addBursts(Catalog& catalog) {
+  catalog.sound("PARTICLE 1.mp3",
+                layered(SoundKind::Burst,
+                        {chime(7, "0"), chime(11, "0.07"), chime(14, "0.14"), chime(19, "0.21")}));
   catalog.sound("PARTICLE.mp3",
-                layered({chime(3, "0"), chime(7, "0.1"), chime(10, "0.2"), chime(15, "0.3"),
+                layered(SoundKind::Burst,
+                        {chime(3, "0"), chime(7, "0.1"), chime(10, "0.2"), chime(15, "0.3"),
                          chime(19, "0.4"), chime(22, "0.5"),
                          noise("pinknoise", "1.1",
                                {"band", "3000", "2500", "fade", "0.3", "1.1", "0.6", "vol",
                                 "0.25"})}));
   for (int i = 2; i <= 5; ++i) {
     catalog.sound(numbered("Sparkle %d.mp3", i),
-                  layered({chime(12 + i * 2, "0"), chime(16 + i * 2, "0.06")}));
+                  layered(SoundKind::Burst, {chime(12 + i * 2, "0"), chime(16 + i * 2, "0.06")}));
   }
-
-  // water and washing
-  Synth water = {"band", "2500", "2000", "tremolo", "9", "25", "fade", "0.1", "2.4", "0.1",
-                 "vol", "0.7"};
-  catalog.sound("Shower.mp3", layered({noise("pinknoise", "2.4", water),
-                                       noise("brownnoise", "2.4",
-                                             {"lowpass", "600", "vol", "0.4"})}));
-  catalog.sound("HV_shower.mp3", layered({noise("pinknoise", "2.4", water),
-                                          noise("whitenoise", "2.4",
-                                                {"highpass", "5000", "tremolo", "13", "40",
-                                                 "vol", "0.15"})}));
-  catalog.sound("Mask Spread.mp3",
-                synthesized(noise("brownnoise", "1.0",
-                                  {"lowpass", "900", "tremolo", "5", "70", "fade", "0.1", "1.0",
-                                   "0.2", "vol", "0.9"})));
-  Synth rub = {"highpass", "700", "lowpass", "3200", "tremolo", "7", "85", "fade", "0.05",
-               "0.7", "0.15", "vol", "0.7"};
-  catalog.sound("towel RUB.mp3", synthesized(noise("pinknoise", "0.7", rub)));
-  catalog.sound("HV_towel.mp3", synthesized(noise("pinknoise", "1.4", rub)));
-  catalog.sound("HV_shampoo rub.mp3",
-                layered({noise("brownnoise", "1.6",
-                               {"lowpass", "1100", "tremolo", "6", "80", "vol", "0.7"}),
-                         {"synth", "1.6", "sine", "900", "tremolo", "11", "100", "vol",
-                          "0.08"}}));
-
-  // spa tools
-  catalog.sound("Cucumber pick out.mp3",
-                synthesized({"synth", "0.13", "sine", "250:900", "fade", "0", "0.13", "0.05",
-                             "vol", "0.8"}));
-  catalog.sound("Cucumber put.mp3",
-                synthesized({"synth", "0.16", "sine", "620:150", "fade", "0", "0.16", "0.08",
-                             "vol", "0.8"}));
-  catalog.sound("pimple remove.mp3",
-                layered({{"synth", "0.1", "sine", "900:180", "fade", "0", "0.1", "0.05"},
-                         noise("whitenoise", "0.06", {"lowpass", "2500", "vol", "0.4"})}));
-  catalog.sound("Cotton Swab.mp3",
-                synthesized(noise("pinknoise", "0.4",
-                                  {"highpass", "2000", "fade", "0.1", "0.4", "0.2", "vol",
-                                   "0.5"})));
-  catalog.sound("tape apply.mp3",
-                synthesized(noise("brownnoise", "0.25",
-                                  {"lowpass", "1200", "fade", "0.02", "0.25", "0.15"})));
-  catalog.sound("tape release.mp3",
-                synthesized(noise("whitenoise", "0.45",
-                                  {"band", "3000", "2000", "tremolo", "35", "90", "fade", "0.2",
-                                   "0.45", "0.05", "vol", "0.6"})));
-  catalog.sound("tweezer.mp3", layered({click("2600", "0.035"),
-                                        {"synth", "0.02", "square", "4200", "delay", "0.05",
-                                         "vol", "0.2"}}));
-  catalog.sound("steam machine.mp3",
-                layered({noise("whitenoise", "2.0",
-                               {"highpass", "2500", "tremolo", "0.5", "40", "vol", "0.45"}),
-                         {"synth", "2.0", "sine", "95", "vol", "0.25"}}));
-  Synth spray = {"highpass", "3500", "fade", "0.02", "0.31", "0.12", "vol", "0.7"};
-  catalog.sound("spray.mp3", synthesized(noise("whitenoise", "0.31", spray)));
-  catalog.sound("HV_spray.mp3",
-                synthesized(noise("whitenoise", "1.2",
-                                  {"highpass", "3500", "tremolo", "4", "60", "vol", "0.6"})));
-  catalog.sound("glow bottle.mp3",
-                layered({{"synth", "2.0", "sine", "1760", "tremolo", "8", "70", "vol", "0.3"},
-                         {"synth", "2.0", "sine", "2217", "tremolo", "5", "70", "vol", "0.25"},
-                         noise("pinknoise", "2.0", {"highpass", "6000", "vol", "0.08"})}));
-  catalog.sound("Shiner bottle.mp3",
-                layered({{"synth", "2.0", "sine", "1568", "tremolo", "10", "70", "vol", "0.3"},
-                         {"synth", "2.0", "sine", "2093", "tremolo", "6", "70", "vol", "0.25"},
-                         noise("pinknoise", "2.0", {"highpass", "6000", "vol", "0.08"})}));
-
-  // hair salon machines
-  catalog.sound("HV_comb.mp3",
-                synthesized(noise("pinknoise", "1.2",
-                                  {"highpass", "2500", "tremolo", "22", "90", "vol", "0.5"})));
-  catalog.sound("HV_blower.mp3",
-                layered({noise("brownnoise", "2.0", {"lowpass", "1800", "vol", "0.8"}),
-                         noise("pinknoise", "2.0", {"band", "900", "600", "vol", "0.4"}),
-                         {"synth", "2.0", "sawtooth", "118", "lowpass", "400", "vol", "0.12"}}));
-  catalog.sound("HV_scissor cut.mp3",
-                layered({click("3200", "0.03"),
-                         {"synth", "0.03", "sine", "2700", "delay", "0.16", "vol", "0.6"},
-                         noise("whitenoise", "0.04", {"highpass", "4000", "delay", "0.17",
-                                                      "vol", "0.25"})}));
-  catalog.sound("HV_hair trimmer.mp3",
-                synthesized({"synth", "1.5", "square", "120", "lowpass", "1400", "tremolo",
-                             "30", "30", "vol", "0.25"}));
-  catalog.sound("HV_razer.mp3",
-                synthesized({"synth", "1.5", "square", "176", "lowpass", "1800", "tremolo",
-                             "45", "25", "vol", "0.22"}));
-  catalog.sound("HV_hair restoration.mp3",
-                layered({chime(15, "0"), chime(19, "0.25"), chime(22, "0.5"), chime(27, "0.75"),
-                         {"synth", "1.6", "sine", "1320", "tremolo", "6", "80", "vol", "0.12"}}));
-  catalog.sound("HV_hair straightener.mp3",
-                layered({noise("whitenoise", "1.5",
-                               {"highpass", "4500", "tremolo", "17", "50", "vol", "0.3"}),
-                         {"synth", "1.5", "sine", "220", "vol", "0.2"}}));
-  catalog.sound("HV_hair design machine sound.mp3",
-                layered({{"synth", "1.5", "sawtooth", "196", "lowpass", "900", "tremolo", "14",
-                          "60", "vol", "0.25"},
-                         {"synth", "1.5", "sine", "392", "vol", "0.15"}}));
 }
 
-// Bouncy tunes in C major, eight bars each, that loop back to their first note.
+// What the tools make: the spa's strokes play once per stroke, every other tool sound loops
+// while the tool is used. A loop's tremolos and tones complete whole cycles in its length.
+void addToolSounds(Catalog& catalog) {
+  // Water and rubbing hiss above her voice's vowels, with a soft rumble below them.
+  Synth water = {"pinknoise", "band", "5000", "3000", "tremolo", "9", "25", "vol", "0.7"};
+  catalog.sound("Shower.mp3",
+                toolLoop(2.0, {water, {"brownnoise", "lowpass", "600", "vol", "0.4"}}));
+  catalog.sound("HV_shower.mp3",
+                toolLoop(2.0, {water, {"brownnoise", "lowpass", "400", "tremolo", "13", "40",
+                                       "vol", "0.3"}}));
+  catalog.sound("Mask Spread.mp3",
+                synthesized(SoundKind::Tool, noise("brownnoise", "1.0",
+                                                   {"lowpass", "900", "tremolo", "5", "70",
+                                                    "fade", "0.1", "1.0", "0.2", "vol", "0.9"})));
+  Synth rub = {"highpass", "2200", "lowpass", "6500", "tremolo", "7", "85"};
+  Synth rubStroke = rub;
+  rubStroke.insert(rubStroke.end(), {"fade", "0.05", "0.7", "0.15"});
+  catalog.sound("towel RUB.mp3",
+                synthesized(SoundKind::Tool, noise("pinknoise", "0.7", rubStroke)));
+  Synth rubLoop = {"pinknoise"};
+  rubLoop.insert(rubLoop.end(), rub.begin(), rub.end());
+  catalog.sound("HV_towel.mp3", toolLoop(2.0, {rubLoop}));
+  catalog.sound("HV_shampoo rub.mp3",
+                toolLoop(2.0, {{"brownnoise", "lowpass", "1100", "tremolo", "6", "80", "vol",
+                                "0.7"},
+                               {"sine", "900", "tremolo", "11", "100", "vol", "0.08"}}));
+  catalog.sound("steam machine.mp3",
+                toolLoop(2.0, {{"whitenoise", "highpass", "2500", "tremolo", "0.5", "40", "vol",
+                                "0.45"},
+                               {"sine", "95", "vol", "0.25"}}));
+  catalog.sound("spray.mp3",
+                synthesized(SoundKind::Tool, noise("whitenoise", "0.31",
+                                                   {"highpass", "3500", "fade", "0.02", "0.31",
+                                                    "0.12", "vol", "0.7"})));
+  catalog.sound("HV_spray.mp3",
+                toolLoop(2.0, {{"whitenoise", "highpass", "3500", "tremolo", "4", "60", "vol",
+                                "0.6"}}));
+  catalog.sound("glow bottle.mp3",
+                toolLoop(2.0, {{"sine", "1760", "tremolo", "8", "70", "vol", "0.3"},
+                               {"sine", "2217", "tremolo", "5", "70", "vol", "0.25"},
+                               {"pinknoise", "highpass", "6000", "vol", "0.08"}}));
+  catalog.sound("Shiner bottle.mp3",
+                toolLoop(2.0, {{"sine", "1568", "tremolo", "10", "70", "vol", "0.3"},
+                               {"sine", "2093", "tremolo", "6", "70", "vol", "0.25"},
+                               {"pinknoise", "highpass", "6000", "vol", "0.08"}}));
+  catalog.sound("HV_comb.mp3",
+                toolLoop(2.0, {{"pinknoise", "highpass", "2500", "tremolo", "22", "90", "vol",
+                                "0.5"}}));
+  catalog.sound("HV_blower.mp3",
+                toolLoop(2.0, {{"brownnoise", "lowpass", "1800", "vol", "0.8"},
+                               {"pinknoise", "band", "900", "600", "vol", "0.4"},
+                               {"sawtooth", "118", "lowpass", "400", "vol", "0.12"}}));
+  // Two snips and a pause, again and again.
+  catalog.sound("HV_scissor cut.mp3",
+                layered(SoundKind::Tool,
+                        {click("3200", "0.03"),
+                         {"synth", "0.03", "sine", "2700", "delay", "0.16", "vol", "0.6"},
+                         noise("whitenoise", "0.04",
+                               {"highpass", "4000", "delay", "0.17", "vol", "0.25"}),
+                         lasting("0.45")}));
+  catalog.sound("HV_hair trimmer.mp3",
+                toolLoop(2.0, {{"square", "120", "lowpass", "1400", "tremolo", "30", "30", "vol",
+                                "0.25"}}));
+  catalog.sound("HV_razer.mp3",
+                toolLoop(2.0, {{"square", "176", "lowpass", "1800", "tremolo", "45", "25", "vol",
+                                "0.22"}}));
+  // Four rising drops of oil over a shimmer, which fade out before the loop comes round.
+  catalog.sound("HV_hair restoration.mp3",
+                layered(SoundKind::Tool,
+                        {chime(15, "0"), chime(19, "0.2"), chime(22, "0.4"), chime(27, "0.6"),
+                         {"synth", "1.6", "sine", "1320", "tremolo", "5", "80", "vol", "0.12"}}));
+  catalog.sound("HV_hair straightener.mp3",
+                toolLoop(2.0, {{"whitenoise", "highpass", "4500", "tremolo", "17", "50", "vol",
+                                "0.3"},
+                               {"sine", "220", "vol", "0.2"}}));
+  catalog.sound("HV_hair design machine sound.mp3",
+                toolLoop(2.0, {{"sawtooth", "98", "lowpass", "500", "tremolo", "14", "60",
+                                "vol", "0.3"},
+                               {"pinknoise", "highpass", "5000", "vol", "0.1"}}));
+}
+
+// ---- music ----------------------------------------------------------------------------------
+
+// Semitones from A4.
+constexpr int C3 = -21, D3 = -19, E3 = -17, F3 = -16, G3 = -14, A3 = -12;
+constexpr int C4 = -9, D4 = -7, E4 = -5, F4 = -4, G4 = -2, A4 = 0, B4 = 2, C5 = 3, D5 = 5,
+              E5 = 7;
+
+using Notes = std::vector<Note>;
+
+// The C major triad built on `root` (a note of the scale), as semitones from A4.
+std::vector<int> triadOn(int root) {
+  static const int scale[] = {0, 2, 4, 5, 7, 9, 11};
+  int fromC = ((root + 9) % 12 + 12) % 12;
+  int degree = 0;
+  while (scale[degree] != fromC) ++degree;
+  std::vector<int> triad;
+  for (int step : {0, 2, 4}) {
+    int d = degree + step;
+    triad.push_back(root + scale[d % 7] - scale[degree] + 12 * (d / 7));
+  }
+  return triad;
+}
+
+// A tune in sections of eight bars (four beats each) over one chord a bar.
+struct Section {
+  Notes melody;               // 32 beats
+  std::vector<int> chords;    // eight roots, in the bass's octave
+  bool bubbles;               // the high arpeggio joins in
+};
+
+// A melody that answers the theme: chord tones on the beats, steps between them, a long
+// note to close each phrase of two bars.
+Notes answer(const std::vector<int>& chords, std::uint64_t seed) {
+  Rng rng(seed);
+  static const double rhythms[][4] = {{1, 1, 1, 1}, {1, 0.5, 0.5, 2}, {0.5, 0.5, 1, 2},
+                                      {1.5, 0.5, 1, 1}};
+  Notes melody;
+  for (std::size_t bar = 0; bar < chords.size(); ++bar) {
+    std::vector<int> triad = triadOn(chords[bar] + 24);
+    const double* rhythm = rhythms[rng.next() % 4];
+    bool closing = bar % 2 == 1;
+    double left = 4;
+    for (int i = 0; i < 4 && left > 0; ++i) {
+      double beats = closing && i == 2 ? left : rhythm[i];
+      beats = std::min(beats, left);
+      int note = triad[rng.next() % 3];
+      if (i % 2 == 1 && !closing && rng.unit() < 0.5) note += rng.unit() < 0.5 ? 2 : -1;
+      melody.push_back({note, beats});
+      left -= beats;
+    }
+  }
+  return melody;
+}
+
+std::vector<Part> arrange(const std::vector<Section>& sections) {
+  Part lead{{}, "pluck", 0.8, 0.01, 0.35};
+  Part bass{{}, "triangle", 0.5, 0.02, 0.3};
+  Part pad[3] = {{{}, "sine", 0.12, 0.25, 0.4}, {{}, "sine", 0.1, 0.25, 0.4},
+                 {{}, "sine", 0.09, 0.25, 0.4}};
+  Part bubbles{{}, "sine", 0.12, 0.02, 0.8};
+  for (const Section& section : sections) {
+    lead.notes.insert(lead.notes.end(), section.melody.begin(), section.melody.end());
+    for (int root : section.chords) {
+      std::vector<int> triad = triadOn(root + 12);
+      bass.notes.insert(bass.notes.end(), {{root, 1.5}, {root + 7, 0.5}, {root + 12, 1},
+                                           {root + 7, 1}});
+      for (int voice = 0; voice < 3; ++voice) pad[voice].notes.push_back({triad[voice], 4});
+      for (int step = 0; step < 8; ++step) {
+        static const int order[] = {0, 1, 2, 1, 0, 2, 1, 2};
+        int note = triad[order[step]] + 24;
+        bubbles.notes.push_back({section.bubbles ? note : kRest, 0.5});
+      }
+    }
+  }
+  return {lead, bass, pad[0], pad[1], pad[2], bubbles};
+}
+
+// Two bouncy tunes in C major for the sea: the menu's and the levels', each the theme, an
+// answer, the theme with bubbles rising and a second answer, a little over a minute.
 void addMusic(Catalog& catalog) {
-  const int C4 = -9, D4 = -7, E4 = -5, F4 = -4, G4 = -2, A4 = 0, B4 = 2, C5 = 3, D5 = 5, E5 = 7;
-  const int C3 = -21, F3 = -16, G3 = -14, A3 = -12;
-  std::vector<Note> menuTune = {
+  Notes menuTheme = {
       {C5, 1}, {G4, 0.5}, {A4, 0.5}, {C5, 1}, {E5, 1}, {D5, 1}, {C5, 0.5}, {A4, 0.5}, {G4, 2},
       {A4, 1}, {C5, 0.5}, {D5, 0.5}, {E5, 1}, {D5, 1}, {C5, 1}, {A4, 0.5}, {G4, 0.5}, {E4, 2},
       {F4, 1}, {A4, 0.5}, {C5, 0.5}, {D5, 1}, {C5, 1}, {B4, 1}, {G4, 0.5}, {A4, 0.5}, {B4, 2},
       {C5, 1}, {E5, 0.5}, {D5, 0.5}, {C5, 1}, {G4, 1}, {E4, 1}, {D4, 1}, {C4, 2}};
-  std::vector<Note> menuBass = {{C3, 2}, {G3, 2}, {C3, 2}, {G3, 2}, {F3, 2}, {C3, 2},
-                                {A3, 2}, {G3, 2}, {F3, 2}, {G3, 2}, {C3, 2}, {G3, 2},
-                                {F3, 2}, {G3, 2}, {C3, 4}};
-  catalog.sound("main screen.mp3", melody(menuTune, menuBass, 132));
+  std::vector<int> menuChords = {C3, A3 - 12, F3, G3, F3, C3, G3, C3};
+  std::vector<int> menuAnswer = {F3, G3, E3, A3 - 12, D3, G3, C3, G3};
+  catalog.sound("main screen.mp3",
+                tune(arrange({{menuTheme, menuChords, false},
+                              {answer(menuAnswer, 11), menuAnswer, false},
+                              {menuTheme, menuChords, true},
+                              {answer(menuAnswer, 12), menuAnswer, true}}),
+                     120));
 
-  std::vector<Note> levelTune = {
+  Notes levelTheme = {
       {E4, 0.5}, {G4, 0.5}, {C5, 1}, {B4, 0.5}, {A4, 0.5}, {G4, 1}, {E4, 0.5}, {F4, 0.5},
       {G4, 1}, {kRest, 1}, {A4, 0.5}, {B4, 0.5}, {C5, 1}, {D5, 0.5}, {C5, 0.5}, {A4, 1},
       {G4, 0.5}, {E4, 0.5}, {D4, 1}, {kRest, 1}, {F4, 0.5}, {A4, 0.5}, {D5, 1}, {C5, 0.5},
       {B4, 0.5}, {A4, 1}, {G4, 0.5}, {A4, 0.5}, {B4, 1}, {kRest, 1}, {C5, 0.5}, {E5, 0.5},
-      {D5, 1}, {B4, 0.5}, {G4, 0.5}, {A4, 1}, {B4, 0.5}, {D5, 0.5}, {C5, 2}};
-  std::vector<Note> levelBass = {{C3, 1}, {G3, 1}, {C3, 1}, {G3, 1}, {A3, 1}, {G3, 1}, {F3, 1},
-                                 {G3, 1}, {F3, 1}, {C3, 1}, {F3, 1}, {C3, 1}, {G3, 1}, {C3, 1},
-                                 {G3, 2}, {F3, 1}, {A3, 1}, {F3, 1}, {A3, 1}, {G3, 1}, {C3, 1},
-                                 {G3, 1}, {C3, 1}};
-  catalog.sound("level screen.mp3", melody(levelTune, levelBass, 120));
+      {D5, 1}, {B4, 0.5}, {G4, 0.5}, {A4, 1}, {B4, 0.5}, {D5, 0.5}, {C5, 2}, {G4, 1},
+      {E4, 0.5}, {D4, 0.5}, {C4, 2}};
+  std::vector<int> levelChords = {C3, G3, F3, G3, F3, C3, G3, C3};
+  std::vector<int> levelAnswer = {A3 - 12, E3, F3, C3, D3, G3, E3, G3};
+  catalog.sound("level screen.mp3",
+                tune(arrange({{levelTheme, levelChords, false},
+                              {answer(levelAnswer, 21), levelAnswer, false},
+                              {levelTheme, levelChords, true},
+                              {answer(levelAnswer, 22), levelAnswer, true}}),
+                     112));
 }
 
 }  // namespace
 
 void addSounds(Catalog& catalog) {
-  for (const char* line : kVoiceLines) catalog.sound(line, spokenLine(wordsOf(line)));
-  addEffects(catalog);
+  for (const VoiceLine& line : voiceLines()) {
+    catalog.sound(line.file, spokenLine(line.words, line.feeling, line.leastSeconds));
+  }
+  addTaps(catalog);
+  addBursts(catalog);
+  addToolSounds(catalog);
   addMusic(catalog);
 }
 

@@ -100,9 +100,9 @@ TEST(AssetImages, IrisOpeningClearsTheScreenAtSeventeenAndCoversItAtOne) {
 
 TEST(AssetSounds, EveryMp3DecodesToASound) {
   for (const std::string& name : namesEndingWith(".mp3")) {
-    std::optional<long> samples = decodedMp3Samples(assetFolder() / name);
+    std::optional<std::vector<float>> samples = decodeMp3(assetFolder() / name);
     ASSERT_TRUE(samples) << name << " does not decode";
-    EXPECT_GT(*samples, 44100 / 50) << name << " is shorter than 20 ms";
+    EXPECT_GT(samples->size(), 44100u / 50) << name << " is shorter than 20 ms";
   }
 }
 

@@ -36,24 +36,32 @@ std::optional<Image> decodePng(const std::filesystem::path& file) {
   return image;
 }
 
-std::optional<long> decodedMp3Samples(const std::filesystem::path& file) {
+std::optional<std::vector<float>> decodeMp3(const std::filesystem::path& file) {
   mpg123_handle* decoder = mpg123_new(nullptr, nullptr);
   if (!decoder) return std::nullopt;
-  std::optional<long> samples;
+  std::optional<std::vector<float>> samples;
+  mpg123_format_none(decoder);
+  for (long rate : {44100L, 22050L, 48000L, 32000L}) {
+    mpg123_format(decoder, rate, MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
+  }
   if (mpg123_open(decoder, file.c_str()) == MPG123_OK) {
-    long total = 0;
-    unsigned char buffer[16384];
+    std::vector<float> decoded;
+    float buffer[4096];
     size_t done = 0;
     int status = MPG123_OK;
     do {
-      status = mpg123_read(decoder, buffer, sizeof buffer, &done);
-      total += static_cast<long>(done);
+      status = mpg123_read(decoder, reinterpret_cast<unsigned char*>(buffer), sizeof buffer, &done);
+      decoded.insert(decoded.end(), buffer, buffer + done / sizeof(float));
     } while (status == MPG123_OK || status == MPG123_NEW_FORMAT);
     long rate = 0;
     int channels = 0, encoding = 0;
     if (status == MPG123_DONE &&
         mpg123_getformat(decoder, &rate, &channels, &encoding) == MPG123_OK && channels > 0) {
-      samples = total / (channels * mpg123_encsize(encoding));
+      std::vector<float> first;
+      for (std::size_t i = 0; i < decoded.size(); i += static_cast<std::size_t>(channels)) {
+        first.push_back(decoded[i]);
+      }
+      samples = std::move(first);
     }
     mpg123_close(decoder);
   }

@@ -24,8 +24,9 @@ struct Image {
 // Decodes a PNG with libpng; nothing when it is not a readable PNG.
 std::optional<Image> decodePng(const std::filesystem::path& file);
 
-// The number of samples per channel an MP3 decodes to with libmpg123; nothing when it fails.
-std::optional<long> decodedMp3Samples(const std::filesystem::path& file);
+// An MP3's samples (its first channel, in -1..1) as libmpg123 decodes it, the encoder's delay
+// and padding dropped as the game's decoder drops them; nothing when it does not decode.
+std::optional<std::vector<float>> decodeMp3(const std::filesystem::path& file);
 
 // A property list's root dictionary as key to value element; empty when it does not parse.
 struct Plist {
