@@ -33,6 +33,7 @@ float undistortedScale() { return (PX() + PY()) / 2.0f; }
 
 tide::Vec2 tallScreenSqueeze() {
     tide::Size frame = tide::Director::getInstance()->getGameFrameSize();
+    if (!(frame.width > 0.0f && frame.height > 0.0f)) return {1.0f, 1.0f};  // no screen yet
     float correction = (kTallScreenHeight * frame.width) / (kTallScreenWidth * frame.height);
     return {std::min(1.0f / correction, 1.0f), std::min(correction, 1.0f)};
 }

@@ -1,5 +1,6 @@
-// The game on devices of several shapes, looked at in the frames the player draws: a
-// landscape frame shows the portrait game between bars.
+// The game on devices of several shapes, looked at in the frames the player draws: what is
+// round is drawn round on every phone, and a landscape frame shows the portrait game between
+// bars.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,63 @@ tide::Image mainMenuOn(const std::string& frame) {
     PlayerRun run = playScriptedGame(folder, "wait 0.2\nscreenshot {}/menu.png\n", "1", frame.c_str());
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     return decodePng(folder / "menu.png");
+}
+
+// The play button's face, the largest patch of its salmon pink on the screen.
+bool salmon(const uint8_t* p) { return p[0] > 200 && p[1] > 110 && p[1] < 200 && p[2] > 100 && p[2] < 190 && p[0] - p[2] > 50; }
+
+struct Patch {
+    int pixels = 0;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the pixels it spans, ends included
+    double width() const { return x1 - x0 + 1; }
+    double height() const { return y1 - y0 + 1; }
+};
+
+// The largest 4-connected patch of pixels that `is` takes.
+template <class Is>
+Patch largestPatch(const tide::Image& image, Is is) {
+    const int w = image.width, h = image.height;
+    auto at = [&](int x, int y) { return &image.rgba[(static_cast<std::size_t>(y) * w + x) * 4]; };
+    std::vector<bool> seen(static_cast<std::size_t>(w) * h);
+    Patch best;
+    std::vector<std::pair<int, int>> stack;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (seen[static_cast<std::size_t>(y) * w + x] || !is(at(x, y))) continue;
+            Patch patch{0, x, y, x, y};
+            seen[static_cast<std::size_t>(y) * w + x] = true;
+            stack.push_back({x, y});
+            while (!stack.empty()) {
+                auto [px, py] = stack.back();
+                stack.pop_back();
+                ++patch.pixels;
+                patch.x0 = std::min(patch.x0, px);
+                patch.x1 = std::max(patch.x1, px);
+                patch.y0 = std::min(patch.y0, py);
+                patch.y1 = std::max(patch.y1, py);
+                for (auto [nx, ny] : {std::pair{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}}) {
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                    std::size_t i = static_cast<std::size_t>(ny) * w + nx;
+                    if (seen[i] || !is(at(nx, ny))) continue;
+                    seen[i] = true;
+                    stack.push_back({nx, ny});
+                }
+            }
+            if (patch.pixels > best.pixels) best = patch;
+        }
+    }
+    return best;
+}
+
+TEST(ScreenShapesRun, ThePlayButtonIsDrawnRoundOnEveryPortraitShape) {
+    for (const char* frame : {"768x1024", "1080x1920", "1080x2400"}) {
+        tide::Image menu = mainMenuOn(frame);
+        Patch button = largestPatch(menu, salmon);
+        ASSERT_GT(button.pixels, 1000) << frame << ": no play button on the screen";
+        double ratio = button.width() / button.height();
+        EXPECT_GE(ratio, 0.95) << frame << ": the play button is " << button.width() << " x " << button.height();
+        EXPECT_LE(ratio, 1.05) << frame << ": the play button is " << button.width() << " x " << button.height();
+    }
 }
 
 TEST(ScreenShapesRun, ALandscapeFrameShowsThePortraitGameCentredBetweenBars) {

@@ -22,9 +22,9 @@ using tide::Vec2;
 
 // A small 16:9 device, the shape on which the spa stands as its tall-screen squash puts it;
 // the software renderer spends its time on pixels, so the run stays short. A screen pixel is
-// 8 design units high.
-constexpr int kFrameWidth = 72;
-constexpr int kFrameHeight = 128;
+// about 7 design units across and 5 high.
+constexpr int kFrameWidth = 108;
+constexpr int kFrameHeight = 192;
 
 // The input of a child playing the spa, written in the spa layer's own coordinates and put
 // on the screen through the layer's tall-screen squash (0.8 about the middle).

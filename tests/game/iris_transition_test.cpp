@@ -2,6 +2,7 @@
 
 #include "IrisTransition.h"
 #include "engine/engine_fixture.h"
+#include "platform/view.h"
 #include "scene/sprite.h"
 
 namespace game_test {
@@ -55,6 +56,31 @@ TEST_F(Iris, RingClosesOnTheOldSceneSwapsThemAndOpensOnTheNew) {
         EXPECT_EQ(director.getRunningScene(), incoming.get()) << seconds;
         EXPECT_EQ(transition->getChildrenCount(), 0u) << "the ring is gone";
         EXPECT_FALSE(old->isRunning());
+    }
+}
+
+TEST_F(Iris, OnAnotherShapeThanThePhonesTheRingIsStretchedOneWayToStayRound) {
+    struct Case {
+        tide::Size frame;
+        tide::Vec2 stretch;  // across and up
+    };
+    const Case cases[] = {
+        {{1080, 1920}, {1.0f, 1.0f}},
+        {{1080, 2400}, {1.25f, 1.0f}},       // squashed 0.8 up: as much wider
+        {{768, 1024}, {1.0f, 4.0f / 3.0f}},  // narrowed 0.75: as much taller
+    };
+    for (const Case& c : cases) {
+        director.setView(tide::View::create("device", c.frame));
+        changeScene(tide::Scene::create(), 0.5f);
+        director.stepFrames(1);
+        tide::Sprite* sprite = ring();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_FLOAT_EQ(sprite->getScaleX(), 17.0f * c.stretch.x) << c.frame.width << "x" << c.frame.height;
+        EXPECT_FLOAT_EQ(sprite->getScaleY(), 17.0f * c.stretch.y) << c.frame.width << "x" << c.frame.height;
+        director.stepFrames(15);
+        EXPECT_NEAR(sprite->getScaleX(), c.stretch.x, 1e-4f) << "closed";
+        EXPECT_NEAR(sprite->getScaleY(), c.stretch.y, 1e-4f) << "closed";
+        director.stepFrames(15);
     }
 }
 
