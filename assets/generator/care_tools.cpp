@@ -245,16 +245,16 @@ void drawCucumberSlice(cairo_t* cr, Point centre, double rx, double ry) {
   fillFlat(cr, palette::seaweed.lighter(0.35));
   ellipsePath(cr, centre.x, centre.y, rx * 0.78, ry * 0.78);
   fillFlat(cr, Color::hex(0xe4f9d2));
-  // the seeds, three pairs around the soft heart of the slice
+  // the seeds, three pairs of pale green ones around the soft heart of the slice
   ellipsePath(cr, centre.x, centre.y, rx * 0.34, ry * 0.34);
   fillFlat(cr, Color::hex(0xc9efb0));
   for (int i = 0; i < 6; ++i) {
-    double a = i * M_PI / 3;
+    double a = i * M_PI / 3 + M_PI / 6;
     withSaved(cr, [&] {
       cairo_translate(cr, centre.x + rx * 0.22 * std::cos(a), centre.y + ry * 0.22 * std::sin(a));
       cairo_rotate(cr, a);
       ellipsePath(cr, 0, 0, rx * 0.085, ry * 0.045);
-      fillFlat(cr, palette::pearl);
+      fillFlat(cr, Color::hex(0xeefadc));
     });
   }
   gloss(cr, centre.x - rx * 0.35, centre.y - ry * 0.4, rx * 0.3, ry * 0.14, 0.7);
