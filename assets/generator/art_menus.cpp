@@ -53,7 +53,7 @@ void addMainMenu(Catalog& catalog) {
   for (auto [name, blinking] : {std::pair{"Mainscreen_character.png", false},
                                 std::pair{"character_eb.png", true}}) {
     bool closed = blinking;
-    catalog.image(name, 460, 1010, cutOut(460, 1010, inMenu(201, 216), [closed](cairo_t* cr, Point) {
+    catalog.image(name, 330, 1000, cutOut(330, 1000, inMenu(201, 216), [closed](cairo_t* cr, Point) {
                     drawMenuMermaid(cr, closed);
                   }));
   }
