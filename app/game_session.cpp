@@ -10,7 +10,7 @@
 #include "input/keyboard_listener.h"
 #include "input/touch.h"
 #include "platform/view.h"
-#include "render/texture_cache.h"
+#include "render/texture2d.h"
 #include "resident_memory.h"
 #include "scene/director.h"
 
@@ -91,11 +91,12 @@ void GameSession::startMonkey() {
     auto look = [this, &director] {
         return lookAtScreen(director.getRunningScene(), director.getWinSize(), textureNames_);
     };
-    // The pictures the texture cache holds grow as the run gets to more pages and tools (up to
-    // the asset folder's worth); what a leak holds grows with every event. The gauge leaves
-    // the first out, so that a short run tells the second.
-    auto heldApartFromTextures = [&director] {
-        std::size_t resident = residentBytes(), textures = director.getTextureCache().memoryBytes();
+    // The pictures the textures hold grow as the run gets to more pages and tools (up to the
+    // asset folder's worth); what a leak holds grows with every event. The gauge leaves the
+    // first out, so that a short run tells the second: every texture alive, as a share empties
+    // the cache of the textures still on show and loads them anew beside them.
+    auto heldApartFromTextures = [] {
+        std::size_t resident = residentBytes(), textures = tide::Texture2D::livingBytes();
         return resident > textures ? resident - textures : std::size_t{0};
     };
     monkeyReport_.emplace(setup_.monkey->events, heldApartFromTextures);

@@ -71,6 +71,14 @@ Texture2D* Texture2D::createForRenderTarget(RenderTargetId target, int widthPixe
 
 Texture2D* Texture2D::createEmpty() { return autoreleased(new Texture2D(0, 0, 0, whole(0, 0))); }
 
+std::size_t Texture2D::livingBytes() {
+    std::size_t bytes = 0;
+    for (const Texture2D* texture : living()) {
+        bytes += static_cast<std::size_t>(texture->width_) * static_cast<std::size_t>(texture->height_) * 4;
+    }
+    return bytes;
+}
+
 void Texture2D::remakeAll() {
     for (Texture2D* texture : living()) texture->remake();
 }

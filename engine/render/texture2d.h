@@ -37,6 +37,9 @@ public:
     // a new context. A file that can no longer be read or decoded is logged and its texture
     // comes back transparent, at its size.
     static void remakeAll();
+    // What the textures alive hold on the device, in bytes (four to a pixel), whether or not
+    // the texture cache still knows them.
+    static std::size_t livingBytes();
 
     TextureId getName() const { return id_; }
     int getPixelsWide() const { return width_; }
