@@ -272,8 +272,8 @@ void drawPlate(cairo_t* cr, Point centre, double width, Color rim) {
 
 void drawPimpleRemover(cairo_t* cr, Point grip, Point tip) {
   alongStick(cr, grip, tip, [&](double length) {
-    double loop = 11, handle = std::max(20.0, length * 0.12);
-    rod(cr, -length * 0.3, -length + loop, 9, palette::steel, 3);
+    double loop = 13, handle = std::max(30.0, length * 0.2);
+    rod(cr, -length * 0.3, -length + loop, 14, palette::steel, 3);
     // a plump handle with a soft grip and a round end
     rod(cr, 4, -length * 0.55, handle, palette::lavender, 3.5);
     roundedRectPath(cr, -handle * 0.42, -length * 0.42, handle * 0.84, length * 0.26, handle * 0.35);
@@ -292,10 +292,10 @@ void drawPimpleRemover(cairo_t* cr, Point grip, Point tip) {
 
 void drawCottonSwab(cairo_t* cr, Point grip, Point tip) {
   alongStick(cr, grip, tip, [&](double length) {
-    rod(cr, -14, -length + 14, 11, palette::shellPink, 3);
-    ridges(cr, -length * 0.3, -length * 0.62, 11, 3, palette::coralPink);
-    cottonBud(cr, 0, -18, 14, 19);
-    cottonBud(cr, 0, -length, 15, 21);
+    rod(cr, -18, -length + 18, 18, palette::shellPink, 3);
+    ridges(cr, -length * 0.3, -length * 0.62, 18, 3, palette::coralPink);
+    cottonBud(cr, 0, -20, 19, 24);
+    cottonBud(cr, 0, -length, 20, 26);
   });
 }
 
