@@ -1,5 +1,8 @@
 #include "LanguageSupport.h"
 
+#include <cmath>
+#include <optional>
+
 #include "GameGlobals.h"
 #include "base/log.h"
 #include "platform/application.h"
@@ -31,6 +34,28 @@ constexpr Title kTitles[] = {
 
 bool isLanguageIndex(int index) { return index >= 0 && index < kLanguageCount; }
 
+// The language index a stored value holds: a whole number of the table, as an integer or a
+// real without a fraction. A text, a flag, a container or any other number holds none.
+std::optional<int> storedLanguageIndex(const tide::Value& stored) {
+    double number = stored.asDouble();
+    bool whole = (stored.getType() == tide::Value::Type::Integer || stored.getType() == tide::Value::Type::Real) &&
+                 std::isfinite(number) && number == std::floor(number);
+    if (!whole || number < 0.0 || number >= kLanguageCount) return std::nullopt;
+    return static_cast<int>(number);
+}
+
+// How a stored value reads in a log line: a number or a flag as it is, a text quoted, a
+// container by its kind.
+std::string describe(const tide::Value& stored) {
+    switch (stored.getType()) {
+        case tide::Value::Type::String: return "\"" + stored.asString() + "\"";
+        case tide::Value::Type::Vector: return "an array";
+        case tide::Value::Type::Map: return "a dictionary";
+        case tide::Value::Type::Data: return "data";
+        default: return stored.asString();
+    }
+}
+
 }  // namespace
 
 std::string_view languageCode(int index) { return isLanguageIndex(index) ? kCodes[index] : std::string_view(); }
@@ -50,9 +75,16 @@ int deviceLanguageIndex() {
 int chosenLanguageIndex() {
     tide::SettingsStore& settings = tide::settings();
     if (!settings.getBool(stored::kIsLocalAppLanguage)) return deviceLanguageIndex();
-    int index = settings.getInt(stored::kMyMultiLanguageID);
-    if (isLanguageIndex(index)) return index;
-    tide::logMessage(tide::LogLevel::Error, kTag, "stored language %d is not in the table; using the device's", index);
+    tide::Value stored = settings.getValue(stored::kMyMultiLanguageID);
+    if (std::optional<int> index = storedLanguageIndex(stored)) return *index;
+    if (stored.isNull()) {
+        // Left so by a kill between the two writes of an older version's choice.
+        tide::logMessage(tide::LogLevel::Error, kTag, "a language choice is stored without its language; using the "
+                                                      "device's");
+    } else {
+        tide::logMessage(tide::LogLevel::Error, kTag, "stored language %s is not in the table; using the device's",
+                         describe(stored).c_str());
+    }
     return deviceLanguageIndex();
 }
 

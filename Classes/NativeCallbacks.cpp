@@ -4,6 +4,7 @@
 
 #include "GameGlobals.h"
 #include "base/log.h"
+#include "base/utf8.h"
 #include "demoClass.h"
 #include "host_bridge.h"
 #include "platform/file_lookup.h"
@@ -44,7 +45,7 @@ void NativeCallbacks::ScaleMyView(const std::string& text) {
     int requested = viewScaleFrom(text);
     if (requested < 0) {
         tide::logMessage(tide::LogLevel::Error, kTag, "ScaleMyView: \"%s\" is not a view scale from %d to %d; ignored",
-                         text.c_str(), kSmallestViewScale, kLargestViewScale);
+                         tide::printableText(text).c_str(), kSmallestViewScale, kLargestViewScale);
         return;
     }
     IsScaleWithAnimation = true;
@@ -64,7 +65,7 @@ void NativeCallbacks::getMountFilePath(const std::string& path) {
     }
     tide::files().setSearchPaths({tide::joinPath(path, kExpansionFolder)});
     stored::writeBool(stored::kIsObbLoaded, true);
-    tide::logMessage(tide::LogLevel::Info, kTag, "getMountFilePath : %s", path.c_str());
+    tide::logMessage(tide::LogLevel::Info, kTag, "getMountFilePath : %s", tide::printableText(path).c_str());
 }
 
 std::string NativeCallbacks::getKeyValue() { return SHELLORA_EXPANSION_KEY; }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "log_output.h"
 #include "number_text.h"
 
 namespace player {
@@ -73,6 +74,12 @@ std::string readSeconds(PlayerOptions& options, const std::string& value) {
     return {};
 }
 
+std::string readLogLevel(PlayerOptions& options, const std::string& value) {
+    options.logLevel = logLevelNamed(value);
+    if (!options.logLevel) return "--log-level wants debug, info, warning or error, not \"" + value + "\"";
+    return {};
+}
+
 ValueReader pathInto(std::string PlayerOptions::*field, std::string_view name) {
     return [field, name](PlayerOptions& options, const std::string& value) -> std::string {
         if (value.empty()) return std::string(name) + " wants a file or folder name";
@@ -86,6 +93,7 @@ const std::vector<Option>& options() {
         {"--headless", nullptr, [](PlayerOptions& o) { o.headless = true; }},
         {"--script", pathInto(&PlayerOptions::scriptFile, "--script"), nullptr},
         {"--trace", pathInto(&PlayerOptions::traceFile, "--trace"), nullptr},
+        {"--record", pathInto(&PlayerOptions::recordFile, "--record"), nullptr},
         {"--data", pathInto(&PlayerOptions::dataFolder, "--data"), nullptr},
         {"--assets", pathInto(&PlayerOptions::assetFolder, "--assets"), nullptr},
         {"--frame", readFrame, nullptr},
@@ -95,6 +103,9 @@ const std::vector<Option>& options() {
         {"--seconds", readSeconds, nullptr},
         {"--monkey", seedInto(&PlayerOptions::monkeySeed, "--monkey"), nullptr},
         {"--events", countInto(&PlayerOptions::monkeyEvents, "--events", "events"), nullptr},
+        {"--fps", nullptr, [](PlayerOptions& o) { o.showFrameRate = true; }},
+        {"--progress", nullptr, [](PlayerOptions& o) { o.progress = true; }},
+        {"--log-level", readLogLevel, nullptr},
         {"--help", nullptr, [](PlayerOptions& o) { o.help = true; }},
         {"--version", nullptr, [](PlayerOptions& o) { o.version = true; }},
     };
@@ -113,6 +124,7 @@ std::string conflictOf(const PlayerOptions& options) {
         return "--monkey and --script both give the input; choose one";
     }
     if (!options.monkeySeed && options.monkeyEvents) return "--events counts the events of --monkey";
+    if (!options.monkeySeed && options.progress) return "--progress tells how far --monkey is";
     return {};
 }
 
@@ -151,6 +163,10 @@ std::string usageText() {
            "                         --seconds to stop\n"
            "  --script FILE          replay the input in FILE at simulated times\n"
            "  --trace FILE           write what happens as JSON lines to FILE\n"
+           "  --record FILE          write what is played (touches, keys, trips to the\n"
+           "                         background, host callbacks) as a script that --script\n"
+           "                         plays back to the same trace; the window's clock then\n"
+           "                         steps 1/60 s a frame\n"
            "  --data DIR             the writable folder (settings, saved pictures)\n"
            "                         (default: $XDG_DATA_HOME/shellora)\n"
            "  --assets DIR           the asset folder (default: the build's generated assets)\n"
@@ -165,13 +181,22 @@ std::string usageText() {
            "                         trips to the background and host callbacks, then report\n"
            "                         the screens and tools reached and the memory held\n"
            "  --events N             how many events the monkey sends (default 10000)\n"
+           "  --fps                  show the frame rate and draw calls over the game\n"
+           "  --progress             the monkey's progress every few seconds on stderr (the\n"
+           "                         default when stderr is a terminal)\n"
+           "  --log-level LEVEL      what stderr shows: debug, info, warning or error (default:\n"
+           "                         $SHELLORA_LOG_LEVEL, else warning; at warning and error\n"
+           "                         each line once, and at the end those that came again)\n"
            "  --help                 show this text\n"
            "  --version              show the version\n"
            "\n"
            "Script commands, one a line, positions in design units (768 x 1024, origin bottom\n"
            "left), '#' starts a comment:\n"
            "  wait S | tap X Y | down X Y | move X Y | up X Y | drag X1 Y1 X2 Y2 S [N]\n"
-           "  key back | background | foreground | host NAME [ARG] | screenshot FILE | quit\n";
+           "  key back | background | foreground | host NAME [ARG] | screenshot FILE | quit\n"
+           "\n"
+           "Keys in the window: Escape or Backspace is the back key (on the main menu it leaves\n"
+           "the game), F11 full screen and back, P or Pause pauses and plays on.\n";
 }
 
 std::string localeLanguage(const std::string& locale) {

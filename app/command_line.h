@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/log.h"
+
 namespace player {
 
 constexpr long long kDefaultMonkeyEvents = 10000;
@@ -14,6 +16,7 @@ struct PlayerOptions {
     bool headless = false;
     std::string scriptFile;      // empty: no script
     std::string traceFile;       // empty: no trace
+    std::string recordFile;      // empty: what is played is not recorded
     std::string dataFolder;      // empty: the user's data folder for the game
     std::string assetFolder;     // empty: the asset folder of the build the program belongs to
     std::optional<int> frameWidth, frameHeight;  // the device's window in points
@@ -23,6 +26,9 @@ struct PlayerOptions {
     std::optional<double> seconds;    // stop once this much simulated time has passed
     std::optional<uint64_t> monkeySeed;     // play a seeded stream of random input instead of a script
     std::optional<long long> monkeyEvents;  // how many events the monkey sends (kDefaultMonkeyEvents)
+    bool progress = false;                  // progress lines even when stderr is not a terminal
+    bool showFrameRate = false;             // the engine's frame-rate overlay
+    std::optional<tide::LogLevel> logLevel;  // what stderr shows; unset: $SHELLORA_LOG_LEVEL, or warnings
     bool help = false;
     bool version = false;
 };

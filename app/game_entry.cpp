@@ -1,5 +1,7 @@
 #include "game_entry.h"
 
+#include <algorithm>
+
 #include "AppDelegate.h"
 #include "NativeCallbacks.h"
 #include "desktop/desktop_host.h"
@@ -16,7 +18,7 @@ public:
         : host_(connection.reportHostCall, [&callbacks = connection.hostCallbacks](const std::string& name,
                                                                                    const std::string& argument) {
               callbacks.deliver(name, argument);
-          }) {
+          }, connection.leave, connection.sharedFolder) {
         for (const NativeCallbacks::Named& callback : NativeCallbacks::byName()) {
             connection.hostCallbacks.connect(callback.name, callback.deliver);
         }
@@ -32,6 +34,13 @@ private:
 
 std::unique_ptr<tide::Application> createApplication(GameConnection& connection) {
     return std::make_unique<PlayedGame>(connection);
+}
+
+std::vector<std::string> hostCallbackNames() {
+    std::vector<std::string> names;
+    for (const NativeCallbacks::Named& callback : NativeCallbacks::byName()) names.push_back(callback.name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace player

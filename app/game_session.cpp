@@ -10,7 +10,7 @@
 #include "input/keyboard_listener.h"
 #include "input/touch.h"
 #include "platform/view.h"
-#include "render/texture2d.h"
+#include "render/texture_cache.h"
 #include "resident_memory.h"
 #include "scene/director.h"
 
@@ -49,7 +49,7 @@ std::string fullPathOf(const std::string& file) {
 }  // namespace
 
 GameSession::GameSession(Trace& trace, SessionSetup setup) : trace_(trace), setup_(std::move(setup)) {
-    if (setup_.script) script_.emplace(*setup_.script);
+    if (setup_.script) script_.emplace(std::move(*setup_.script));
     TextureLoadListener names;
     if (setup_.monkey) names = [this](const std::string& name) { textureNames_.loaded(name); };
     traceEngine(trace_, std::move(names));
@@ -60,7 +60,6 @@ GameSession::~GameSession() {
     tide::Director::getInstance()->purge();
     lifecycle_.reset();
     application_.reset();
-    stopTracingEngine();
 }
 
 bool GameSession::launch() {
@@ -74,13 +73,26 @@ bool GameSession::launch() {
     auto reportHostCall = [this](const std::string& method, const std::vector<std::string>& arguments) {
         trace_.event("host").text("method", method).texts("args", arguments);
     };
-    GameConnection connection{hostCallbacks_, reportHostCall};
+    GameConnection connection{hostCallbacks_, reportHostCall, {}, setup_.sharedFolder};
+    if (setup_.closesOnLeave) connection.leave = [this] { close(); };
     application_ = createApplication(connection);
     application_->setCurrentLanguageCode(setup_.deviceLanguage);
     lifecycle_ = std::make_unique<Lifecycle>(*application_, trace_);
     if (!application_->applicationDidFinishLaunching()) {
         tide::logMessage(tide::LogLevel::Error, "player", "the game did not start");
         return false;
+    }
+    // The game hides the overlay as it starts.
+    if (setup_.showFrameRate) director.setDisplayStats(true);
+    if (setup_.recorder) {
+        char header[256];
+        std::snprintf(header, sizeof header,
+                      "Recorded by shellora %s. Play it again, from a data folder like the one it started with:\n"
+                      "shellora --headless --script FILE --seed %llu --frame %dx%d --device-language %s",
+                      SHELLORA_VERSION, static_cast<unsigned long long>(setup_.seed),
+                      static_cast<int>(setup_.frameSize.width), static_cast<int>(setup_.frameSize.height),
+                      setup_.deviceLanguage.c_str());
+        setup_.recorder->writeHeader(header);
     }
     if (setup_.monkey) startMonkey();
     return true;
@@ -91,34 +103,34 @@ void GameSession::startMonkey() {
     auto look = [this, &director] {
         return lookAtScreen(director.getRunningScene(), director.getWinSize(), textureNames_);
     };
-    // The pictures the textures hold grow as the run gets to more pages and tools (up to the
-    // asset folder's worth); what a leak holds grows with every event. The gauge leaves the
-    // first out, so that a short run tells the second: every texture alive, as a share empties
-    // the cache of the textures still on show and loads them anew beside them.
-    auto heldApartFromTextures = [] {
-        std::size_t resident = residentBytes(), textures = tide::Texture2D::livingBytes();
-        return resident > textures ? resident - textures : std::size_t{0};
+    auto held = [this, &director] {
+        return HeldFigures{director.holdings(), setup_.sounds ? setup_.sounds() : SoundHoldings{}};
     };
-    monkeyReport_.emplace(setup_.monkey->events, heldApartFromTextures);
+    monkeyReport_.emplace(setup_.monkey->events, held);
     monkey_.emplace(setup_.monkey->seed, setup_.monkey->events, director.getWinSize(), look, hostCallbacks_.names(),
                     *monkeyReport_);
+    if (setup_.progress) progress_.emplace(stderr, setup_.monkey->events);
 }
 
 void GameSession::reportMonkey() {
     monkey_.reset();
     monkeyReported_ = true;
     const MonkeyReport& report = *monkeyReport_;
-    report.print(stdout, setup_.monkey->seed, framesPlayed_, now_, peakResidentBytes());
+    std::size_t peakResident = peakResidentBytes();
+    report.print(stdout, setup_.monkey->seed, framesPlayed_, now_, peakResident);
     if (report.eventsSent() < setup_.monkey->events) {
         std::fprintf(stderr, "monkey: the run ended after %lld of %lld events\n", report.eventsSent(),
                      setup_.monkey->events);
         ++failures_;
     }
-    if (!report.memoryHeld()) {
-        std::fprintf(stderr,
-                     "monkey: the memory held apart from the cached textures grew by %.1f MB from the first tenth "
-                     "of the run to the last\n",
-                     static_cast<double>(report.memory().growth()) / (1024.0 * 1024.0));
+    for (const std::string& growth : report.heldGrowth()) {
+        std::fprintf(stderr, "monkey: the game held more in the second half of the run than in the first: %s\n",
+                     growth.c_str());
+        ++failures_;
+    }
+    if (peakResident > MonkeyReport::kResidentBound) {
+        std::fprintf(stderr, "monkey: the resident memory reached %zu MB, beyond the bound of %zu MB\n",
+                     peakResident >> 20, MonkeyReport::kResidentBound >> 20);
         ++failures_;
     }
 }
@@ -127,6 +139,7 @@ void GameSession::playFrame(double dt) {
     trace_.setTime(now_);
     if (script_) script_->runDue(now_, *this);
     if (monkey_) monkey_->playFrame(*this);
+    if (monkey_ && progress_) progress_->update(*monkeyReport_);
     tide::Director::getInstance()->mainLoop(static_cast<float>(dt));
     saveScreenshots();
     if (monkey_ && (monkey_->finished() || tide::Director::getInstance()->hasEnded())) reportMonkey();
@@ -134,6 +147,13 @@ void GameSession::playFrame(double dt) {
     lastFrameAt_ = now_;
     now_ += dt;
     trace_.setTime(now_);
+}
+
+void GameSession::finish() {
+    if (setup_.recorder && !setup_.recorder->finish(lastFrameAt_)) {
+        tide::logMessage(tide::LogLevel::Error, "player", "the recording could not be written whole");
+        ++failures_;
+    }
 }
 
 bool GameSession::isOver() const {
@@ -162,6 +182,7 @@ void GameSession::touchInFrame(TouchStep step, tide::Vec2 pixel) {
 }
 
 void GameSession::touch(TouchStep step, tide::Vec2 at) {
+    if (setup_.recorder) setup_.recorder->touch(now_, step, at);
     if ((step == TouchStep::Down) == touching_) {
         tide::logMessage(tide::LogLevel::Warning, "player", "touch %s at (%g, %g) %s; ignored", nameOf(step),
                          static_cast<double>(at.x), static_cast<double>(at.y),
@@ -174,17 +195,25 @@ void GameSession::touch(TouchStep step, tide::Vec2 at) {
 }
 
 void GameSession::backKey() {
+    if (setup_.recorder) setup_.recorder->backKey(now_);
     trace_.event("key").text("key", "back");
     tide::EventDispatcher& events = tide::Director::getInstance()->getEventDispatcher();
     events.dispatchKey(tide::KeyCode::BACK, true);
     events.dispatchKey(tide::KeyCode::BACK, false);
 }
 
-void GameSession::enterBackground() { lifecycle_->enterBackground(); }
+void GameSession::enterBackground() {
+    if (setup_.recorder) setup_.recorder->background(now_);
+    lifecycle_->enterBackground();
+}
 
-void GameSession::enterForeground() { lifecycle_->enterForeground(); }
+void GameSession::enterForeground() {
+    if (setup_.recorder) setup_.recorder->foreground(now_);
+    lifecycle_->enterForeground();
+}
 
 void GameSession::hostCallback(const std::string& name, const std::string& argument) {
+    if (setup_.recorder) setup_.recorder->hostCallback(now_, name, argument);
     trace_.event("host-callback").text("name", name).text("argument", argument);
     hostCallbacks_.deliver(name, argument);
 }

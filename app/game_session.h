@@ -16,14 +16,17 @@
 
 #include "base/math.h"
 #include "host_callbacks.h"
+#include "input_recorder.h"
 #include "lifecycle.h"
 #include "monkey.h"
+#include "monkey_progress.h"
 #include "monkey_report.h"
 #include "platform/application.h"
 #include "script.h"
 #include "script_player.h"
 #include "texture_names.h"
 #include "trace.h"
+#include "traced_audio.h"
 
 namespace tide {
 class View;
@@ -46,6 +49,19 @@ struct SessionSetup {
     std::optional<double> seconds;    // stop once this much simulated time has passed
     // Writes the frame just drawn as a PNG file at a full path; false when it could not.
     std::function<bool(const std::string& path)> saveFrame;
+    // What the game holds in sound now.
+    std::function<SoundHoldings()> sounds;
+    // Where the desktop host puts shared pictures ("": the user's pictures folder).
+    std::string sharedFolder;
+    // The game's way out (the main menu's back key) closes the window; headless, it is only
+    // logged.
+    bool closesOnLeave = false;
+    // A monkey run says how far it is every few seconds, on stderr.
+    bool progress = false;
+    // The engine's frame-rate overlay is shown.
+    bool showFrameRate = false;
+    // Where what is played is recorded as a script, if anywhere.
+    std::unique_ptr<InputRecorder> recorder;
 };
 
 class GameSession : public ScriptTarget {
@@ -66,6 +82,8 @@ public:
     // reached, or the window closed.
     bool isOver() const;
     void close() { closed_ = true; }
+    // After the last frame: ends the recording (a failure to write it counts).
+    void finish();
     // 0, or 1 when something asked for could not be done (a screenshot not saved, a monkey
     // run cut short or holding more and more memory).
     int exitStatus() const { return failures_ == 0 ? 0 : 1; }
@@ -99,6 +117,7 @@ private:
     TextureNames textureNames_;
     std::optional<MonkeyReport> monkeyReport_;
     std::optional<Monkey> monkey_;  // until it has sent every event and its report is out
+    std::optional<MonkeyProgress> progress_;
     bool monkeyReported_ = false;
     HostCallbacks hostCallbacks_;
     std::unique_ptr<tide::Application> application_;

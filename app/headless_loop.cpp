@@ -21,13 +21,20 @@ int runHeadless(const PlayerOptions& options, SessionSetup session, Trace& trace
 
     session.frameSize = {static_cast<float>(width), static_cast<float>(height)};
     session.saveFrame = [&context](const std::string& path) { return context->saveFrame(path); };
-    GameSession game(trace, std::move(session));
-    if (!game.launch()) return 1;
-    while (!game.isOver()) {
-        game.playFrame(kFrameStep);
-        context->present();
-    }
-    return game.exitStatus();
+    session.sounds = [&services] { return services.soundHoldings(); };
+    int status = 1;
+    {
+        GameSession game(trace, std::move(session));
+        if (game.launch()) {
+            while (!game.isOver()) {
+                game.playFrame(kFrameStep);
+                context->present();
+            }
+            game.finish();
+            status = game.exitStatus();
+        }
+    }  // the game's last settings are written as it ends
+    return services.failedWrites().endRun(status);
 }
 
 }  // namespace player

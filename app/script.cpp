@@ -1,7 +1,10 @@
 #include "script.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "base/utf8.h"
 #include "frame_step.h"
 #include "number_text.h"
 
@@ -48,8 +51,8 @@ private:
         std::string value;
         for (std::size_t i = 1; i < rest_.size(); ++i) {
             char c = rest_[i];
-            if (c == '\\' && i + 1 < rest_.size() && (rest_[i + 1] == '"' || rest_[i + 1] == '\\')) {
-                value += rest_[++i];
+            if (std::optional<std::size_t> length = escapeAt(i, value)) {
+                i += *length - 1;
             } else if (c == '"') {
                 rest_.remove_prefix(i + 1);
                 if (!atEnd()) error = "unexpected text after the closing quote";
@@ -60,6 +63,35 @@ private:
         }
         error = "the quoted text has no closing quote";
         return {};
+    }
+
+    // Reads the escape at rest_[i] ("\\\"", "\\\\", "\\n", "\\t", "\\r" or "\\xHH" for any byte)
+    // into `value` and gives its length; nothing where no escape starts, and then a backslash
+    // is itself.
+    std::optional<std::size_t> escapeAt(std::size_t i, std::string& value) const {
+        if (rest_[i] != '\\' || i + 1 >= rest_.size()) return std::nullopt;
+        switch (rest_[i + 1]) {
+            case '"':
+            case '\\': value += rest_[i + 1]; return 2;
+            case 'n': value += '\n'; return 2;
+            case 't': value += '\t'; return 2;
+            case 'r': value += '\r'; return 2;
+            case 'x': {
+                int high = i + 3 < rest_.size() ? hexDigit(rest_[i + 2]) : -1;
+                int low = high >= 0 ? hexDigit(rest_[i + 3]) : -1;
+                if (low < 0) return std::nullopt;
+                value += static_cast<char>(high * 16 + low);
+                return 4;
+            }
+            default: return std::nullopt;
+        }
+    }
+
+    static int hexDigit(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
     }
 
     std::string unquoted() {
@@ -169,8 +201,11 @@ void readDrag(LineReader& line, NumberReader& numbers, ScriptCommand& command, s
     command.moves = defaultDragMoves(command.seconds);
     if (std::optional<std::string_view> word = line.word()) {
         std::optional<long long> moves = parseWholeNumber(*word);
-        if (!moves || *moves < 1 || *moves > 100000) {
-            error = "drag: N \"" + std::string(*word) + "\" is not a number of moves from 1 to 100000";
+        int most = mostDragMoves(command.seconds);
+        if (!moves || *moves < 1 || *moves > most) {
+            error = "drag: N \"" + std::string(*word) + "\" is not a number of moves from 1 to " +
+                    std::to_string(most) + " (a touch moves at most " + std::to_string(kMostMovesPerFrame) +
+                    " times a frame)";
             return;
         }
         command.moves = static_cast<int>(*moves);
@@ -225,7 +260,13 @@ void readArguments(LineReader& line, std::string_view name, ScriptCommand& comma
 
 int defaultDragMoves(double seconds) {
     double frames = std::round(seconds / kFrameStep);
-    return frames < 1.0 ? 1 : frames > 100000.0 ? 100000 : static_cast<int>(frames);
+    return frames < 1.0 ? 1 : frames > kMostDragMoves ? kMostDragMoves : static_cast<int>(frames);
+}
+
+int mostDragMoves(double seconds) {
+    double frames = std::max(1.0, std::ceil(seconds / kFrameStep - 1e-6));
+    double moves = frames * kMostMovesPerFrame;
+    return moves > kMostDragMoves ? kMostDragMoves : static_cast<int>(moves);
 }
 
 ScriptLineResult parseScriptLine(std::string_view text, int line) {
@@ -247,6 +288,8 @@ ScriptLineResult parseScriptLine(std::string_view text, int line) {
 }
 
 Script parseScript(std::string_view text) {
+    // Editors on some systems begin a UTF-8 file with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     Script script;
     int line = 0;
     while (!text.empty()) {
@@ -263,6 +306,30 @@ Script parseScript(std::string_view text) {
         if (result.command) script.commands.push_back(std::move(*result.command));
     }
     return script;
+}
+
+std::string scriptText(std::string_view text) {
+    bool plain = !text.empty() && !isBlank(text.front()) && !isBlank(text.back()) && text.front() != '"' &&
+                 text.front() != '#';
+    std::string quoted = "\"";
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t start = i;
+        char32_t c = tide::decodeUtf8(text, i);
+        char byte = text[start];
+        if (c == tide::kNotUtf8 || c < 0x20 || c == 0x7F) {
+            plain = false;
+            const char* named = c == '\n' ? "\\n" : c == '\t' ? "\\t" : c == '\r' ? "\\r" : nullptr;
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned>(static_cast<unsigned char>(byte)));
+            quoted += named ? named : code;
+            continue;
+        }
+        if (byte == '"' || byte == '\\') quoted += '\\';
+        // " #" would start a comment in a plain text.
+        if (byte == '#' && start > 0 && isBlank(text[start - 1])) plain = false;
+        quoted.append(text.substr(start, i - start));
+    }
+    return plain ? std::string(text) : quoted + "\"";
 }
 
 }  // namespace player

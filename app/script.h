@@ -12,7 +12,9 @@
 //   quit                      end the run here
 //
 // A word starting with '#' begins a comment. FILE and ARG are the rest of the line, or a
-// double-quoted text ("a \"b\" #1.png") when they hold a '#' or must keep outer spaces.
+// double-quoted text ("a \"b\" #1.png") when they hold a '#' or must keep outer spaces; in
+// it \" \\ \n \t \r and \xHH (any byte) stand for what they name, and any other backslash
+// is itself.
 #pragma once
 
 #include <optional>
@@ -54,5 +56,18 @@ Script parseScript(std::string_view text);
 
 // The number of moves a drag makes when the script does not say: about one every frame.
 int defaultDragMoves(double seconds);
+
+// The most moves a drag of `seconds` may ask for: a touch screen reports a finger's moves a
+// few times a frame at most (about a thousand a second on the fastest), and a drag is played
+// frame by frame, so more than kMostMovesPerFrame in each frame it lasts is no drag a device
+// makes. A drag never makes more than kMostDragMoves.
+constexpr int kMostMovesPerFrame = 16;
+constexpr int kMostDragMoves = 100000;
+int mostDragMoves(double seconds);
+
+// FILE or ARG written so that a script reads it back as it is: the text itself where it can
+// stand as the rest of a line, else quoted, with escapes for quotes, backslashes, control
+// characters and every byte that is not part of valid UTF-8 (so the line stays text).
+std::string scriptText(std::string_view text);
 
 }  // namespace player

@@ -10,29 +10,65 @@ namespace {
 // 1.0 s from slipping to the frame after the one drawn at 1.0 s.
 constexpr double kTimeTolerance = 1e-9;
 
-}  // namespace
-
-ScriptPlayer::ScriptPlayer(const std::vector<ScriptCommand>& commands) {
-    for (const ScriptCommand& command : commands) add(command);
+int stepsOf(const ScriptCommand& command) {
+    switch (command.verb) {
+        case ScriptVerb::Wait: return 0;
+        case ScriptVerb::Tap: return 2;
+        case ScriptVerb::Drag: return command.moves + 2;
+        default: return 1;
+    }
 }
 
-void ScriptPlayer::add(const ScriptCommand& command) {
-    Step step;
-    step.due = time_;
+double durationOf(const ScriptCommand& command) {
     switch (command.verb) {
         case ScriptVerb::Wait:
-            time_ += command.seconds;
-            return;
+        case ScriptVerb::Drag: return command.seconds;
+        case ScriptVerb::Tap: return kFrameStep;
+        default: return 0.0;
+    }
+}
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
+
+bool ScriptPlayer::atStep() {
+    while (command_ < commands_.size() && commands_[command_].verb == ScriptVerb::Wait) {
+        start_ += commands_[command_].seconds;
+        ++command_;
+    }
+    return command_ < commands_.size();
+}
+
+ScriptPlayer::Step ScriptPlayer::currentStep() const {
+    const ScriptCommand& command = commands_[command_];
+    Step step;
+    step.due = start_;
+    step.kind = Kind::Touch;
+    step.at = command.at;
+    switch (command.verb) {
         case ScriptVerb::Tap:
-            addTouch(TouchStep::Down, command.at, time_);
-            steps_.back().endsFrame = true;
-            time_ += kFrameStep;
-            addTouch(TouchStep::Up, command.at, time_);
-            return;
-        case ScriptVerb::Down: addTouch(TouchStep::Down, command.at, time_); return;
-        case ScriptVerb::Move: addTouch(TouchStep::Move, command.at, time_); return;
-        case ScriptVerb::Up: addTouch(TouchStep::Up, command.at, time_); return;
-        case ScriptVerb::Drag: addDrag(command); return;
+            step.touch = part_ == 0 ? TouchStep::Down : TouchStep::Up;
+            if (part_ == 0) step.endsFrame = true;
+            else step.due = start_ + kFrameStep;
+            break;
+        case ScriptVerb::Down: step.touch = TouchStep::Down; break;
+        case ScriptVerb::Move: step.touch = TouchStep::Move; break;
+        case ScriptVerb::Up: step.touch = TouchStep::Up; break;
+        case ScriptVerb::Drag:
+            if (part_ == 0) {
+                step.touch = TouchStep::Down;
+            } else if (part_ <= command.moves) {
+                double part = static_cast<double>(part_) / command.moves;
+                step.touch = TouchStep::Move;
+                step.at = command.at.lerp(command.to, static_cast<float>(part));
+                step.due = start_ + command.seconds * part;
+            } else {
+                step.touch = TouchStep::Up;
+                step.at = command.to;
+                step.due = start_ + command.seconds;
+            }
+            break;
         case ScriptVerb::KeyBack: step.kind = Kind::BackKey; break;
         case ScriptVerb::Background: step.kind = Kind::Background; break;
         case ScriptVerb::Foreground: step.kind = Kind::Foreground; break;
@@ -48,46 +84,33 @@ void ScriptPlayer::add(const ScriptCommand& command) {
             step.endsFrame = true;
             break;
         case ScriptVerb::Quit: step.kind = Kind::Quit; break;
+        case ScriptVerb::Wait: break;  // atStep() has passed it
     }
-    steps_.push_back(std::move(step));
+    return step;
 }
 
-void ScriptPlayer::addTouch(TouchStep touch, tide::Vec2 at, double due) {
-    Step step;
-    step.due = due;
-    step.kind = Kind::Touch;
-    step.touch = touch;
-    step.at = at;
-    steps_.push_back(step);
-}
-
-void ScriptPlayer::addDrag(const ScriptCommand& command) {
-    double start = time_;
-    addTouch(TouchStep::Down, command.at, start);
-    for (int i = 1; i <= command.moves; ++i) {
-        double part = static_cast<double>(i) / command.moves;
-        addTouch(TouchStep::Move, command.at.lerp(command.to, static_cast<float>(part)),
-                 start + command.seconds * part);
-    }
-    time_ = start + command.seconds;
-    addTouch(TouchStep::Up, command.to, time_);
+void ScriptPlayer::advance() {
+    const ScriptCommand& command = commands_[command_];
+    if (++part_ < stepsOf(command)) return;
+    part_ = 0;
+    start_ += durationOf(command);
+    ++command_;
 }
 
 void ScriptPlayer::runDue(double now, ScriptTarget& target) {
     now_ = now;
-    while (next_ < steps_.size() && steps_[next_].due <= now + kTimeTolerance) {
-        const Step& step = steps_[next_++];
+    while (!quit_ && atStep()) {
+        Step step = currentStep();
+        if (step.due > now + kTimeTolerance) return;
+        advance();
         run(step, target);
-        if (step.kind == Kind::Quit) {
-            quit_ = true;
-            next_ = steps_.size();
-        }
+        if (step.kind == Kind::Quit) quit_ = true;
         if (step.endsFrame) return;
     }
 }
 
 bool ScriptPlayer::finished() const {
-    return quit_ || (next_ == steps_.size() && now_ + kTimeTolerance >= time_);
+    return quit_ || (command_ == commands_.size() && now_ + kTimeTolerance >= start_);
 }
 
 void ScriptPlayer::run(const Step& step, ScriptTarget& target) {

@@ -3,6 +3,8 @@
 // The script's commands become steps with the time they are due: a wait moves the time on,
 // a tap is a touch down and, a frame later, up, a drag is a down, its moves spread evenly
 // over its time and an up. Each frame the loop asks for the steps due by then, in order.
+// Steps are made from their command as they come due, so a drag of many moves costs no
+// memory before it plays.
 #pragma once
 
 #include <cstddef>
@@ -32,7 +34,7 @@ public:
 
 class ScriptPlayer {
 public:
-    explicit ScriptPlayer(const std::vector<ScriptCommand>& commands);
+    explicit ScriptPlayer(std::vector<ScriptCommand> commands);
 
     // Runs, in order, the steps due at or before `now` (simulated seconds). A tap's down
     // ends the frame's steps, so that its up always comes in a later frame; so does a
@@ -56,15 +58,18 @@ private:
         bool endsFrame = false;
     };
 
-    void add(const ScriptCommand& command);
-    void addTouch(TouchStep touch, tide::Vec2 at, double due);
-    void addDrag(const ScriptCommand& command);
+    // Moves past the waits at the cursor; false when no command is left.
+    bool atStep();
+    // The step at the cursor, which atStep() found.
+    Step currentStep() const;
+    void advance();
     void run(const Step& step, ScriptTarget& target);
 
-    std::vector<Step> steps_;
-    std::size_t next_ = 0;
-    double time_ = 0.0;  // where the next command starts, while the steps are built; then the end
-    double now_ = 0.0;   // of the latest runDue
+    std::vector<ScriptCommand> commands_;
+    std::size_t command_ = 0;  // the command the cursor is in
+    int part_ = 0;             // which of its steps: a tap's up is 1, a drag's moves 1 to N
+    double start_ = 0.0;       // when that command starts
+    double now_ = 0.0;         // of the latest runDue
     bool quit_ = false;
 };
 

@@ -73,20 +73,23 @@ std::unique_ptr<Trace> Trace::open(const std::string& path, std::string& error) 
         error = "cannot write the trace \"" + path + "\": " + std::strerror(errno);
         return nullptr;
     }
-    return std::unique_ptr<Trace>(new Trace(file));
+    return std::unique_ptr<Trace>(new Trace(file, path));
 }
 
 Trace::~Trace() {
     if (file_) std::fclose(file_);
 }
 
-TraceLine Trace::event(std::string_view name) { return TraceLine(file_ ? this : nullptr, time_, name); }
+TraceLine Trace::event(std::string_view name) {
+    return TraceLine(file_ && writeError_.empty() ? this : nullptr, time_, name);
+}
 
 // Each line is flushed at once: a run that dies still leaves everything up to its end.
 void Trace::writeLine(const std::string& json) {
-    std::fwrite(json.data(), 1, json.size(), file_);
-    std::fputc('\n', file_);
-    std::fflush(file_);
+    bool written = std::fwrite(json.data(), 1, json.size(), file_) == json.size();
+    written = written && std::fputc('\n', file_) != EOF;
+    if (std::fflush(file_) == 0 && written) return;
+    writeError_ = "the trace \"" + path_ + "\" is cut short: " + std::strerror(errno);
 }
 
 }  // namespace player

@@ -5,7 +5,8 @@
 //   trace.event("effect").text("file", name).number("id", id).flag("loop", loop);
 //
 // writes {"t":1.5,"ev":"effect","file":"Pop.mp3","id":3,"loop":false} when the statement ends.
-// A trace that is not open takes events and writes nothing.
+// A trace that is not open takes events and writes nothing. A trace whose file stops taking
+// lines (a full disk) writes no more, and says so in writeError().
 #pragma once
 
 #include <cstdio>
@@ -59,12 +60,17 @@ public:
 
     TraceLine event(std::string_view name);
 
+    // Why the trace was cut short, naming its file; empty while every line went out.
+    const std::string& writeError() const { return writeError_; }
+
 private:
     friend class TraceLine;
-    explicit Trace(std::FILE* file) : file_(file) {}
+    Trace(std::FILE* file, std::string path) : file_(file), path_(std::move(path)) {}
     void writeLine(const std::string& json);
 
     std::FILE* file_ = nullptr;
+    std::string path_;
+    std::string writeError_;
     double time_ = 0.0;
 };
 

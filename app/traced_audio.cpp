@@ -31,16 +31,22 @@ tide::SoundId TracedAudioEngine::playEffect(const std::string& file, bool loop, 
                                             float gain) {
     tide::SoundId id = engine_.playEffect(file, loop, pitch, pan, gain);
     trace_.event("effect").text("file", file).number("id", id).flag("loop", loop);
+    if (id != 0) {
+        effectFiles_.insert(file);
+        if (loop) loops_.insert(id);
+    }
     return id;
 }
 
 void TracedAudioEngine::stopEffect(tide::SoundId id) {
     engine_.stopEffect(id);
+    loops_.erase(id);
     trace_.event("effect-stop").number("id", id);
 }
 
 void TracedAudioEngine::stopAllEffects() {
     engine_.stopAllEffects();
+    loops_.clear();
     trace_.event("effects-stop-all");
 }
 

@@ -2,12 +2,24 @@
 // heard to the trace: "music", "music-stop", "music-pause", "music-resume", "music-volume",
 // "effect" (with the id the engine gave), "effect-stop", "effects-stop-all",
 // "effects-pause-all", "effects-resume-all" and "effects-volume".
+//
+// It also counts what the game holds in sound, from its calls alone, so that the same calls
+// give the same figures whatever the device does: the effect files played (an engine keeps
+// each one decoded) and the looping effects started and not stopped.
 #pragma once
+
+#include <set>
+#include <string>
 
 #include "platform/audio_engine.h"
 #include "trace.h"
 
 namespace player {
+
+struct SoundHoldings {
+    std::size_t files = 0;
+    std::size_t loops = 0;
+};
 
 class TracedAudioEngine : public tide::AudioEngine {
 public:
@@ -30,9 +42,13 @@ public:
     void setEffectsVolume(float volume) override;
     float getEffectsVolume() const override { return engine_.getEffectsVolume(); }
 
+    SoundHoldings holdings() const { return {effectFiles_.size(), loops_.size()}; }
+
 private:
     tide::AudioEngine& engine_;
     Trace& trace_;
+    std::set<std::string> effectFiles_;
+    std::set<tide::SoundId> loops_;
 };
 
 }  // namespace player

@@ -28,12 +28,26 @@ std::optional<std::string> TracedFileLookup::readFile(const std::string& name) c
 
 void TracedFileLookup::notFound(const std::string& name) const { trace_.event("not-found").text("file", name); }
 
-bool TracedFileLookup::writeFileAtomically(const std::string& path, const std::string& bytes) {
-    if (!files_.writeFileAtomically(path, bytes)) return false;
-    std::string fullPath = tide::isAbsolutePath(path) ? path : tide::joinPath(files_.writablePath(), path);
-    trace_.event("saved").text("file", path).text("path", fullPath)
+std::string TracedFileLookup::fullPathOf(const std::string& path) const {
+    return tide::isAbsolutePath(path) ? path : tide::joinPath(files_.writablePath(), path);
+}
+
+void TracedFileLookup::written(const std::string& path, const std::string& bytes, bool done) {
+    if (!done) return failed_.add(fullPathOf(path));
+    trace_.event("saved").text("file", path).text("path", fullPathOf(path))
         .number("bytes", static_cast<double>(bytes.size()));
-    return true;
+}
+
+bool TracedFileLookup::writeFileAtomically(const std::string& path, const std::string& bytes) {
+    bool done = files_.writeFileAtomically(path, bytes);
+    written(path, bytes, done);
+    return done;
+}
+
+tide::FreeName TracedFileLookup::writeFileUnderFreeName(const std::string& path, const std::string& bytes) {
+    tide::FreeName outcome = files_.writeFileUnderFreeName(path, bytes);
+    if (outcome != tide::FreeName::Taken) written(path, bytes, outcome == tide::FreeName::Claimed);
+    return outcome;
 }
 
 }  // namespace player

@@ -6,6 +6,7 @@
 
 #include "backends/sdl_gl_window.h"
 #include "base/log.h"
+#include "frame_step.h"
 #include "player_services.h"
 #include "scene/director.h"
 
@@ -48,7 +49,11 @@ WindowSize initialWindowSize(const PlayerOptions& options) {
     return portraitWindowFor(usable);
 }
 
-// Turns SDL's events into the game's input and lifecycle.
+constexpr const char* kTitle = "Shellora";
+constexpr const char* kPausedTitle = "Shellora (paused: P or Pause plays on)";
+
+// Turns SDL's events into the game's input and lifecycle, and the window's own keys: F11 full
+// screen and back, P or Pause to pause the game and go on.
 class WindowEvents {
 public:
     WindowEvents(tide::SdlGlWindow& window, GameSession& game) : window_(window), game_(game) {}
@@ -84,7 +89,8 @@ private:
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 minimised_ = false;
-                game_.enterForeground();
+                // A game paused by its key stays paused when the window comes back.
+                if (!paused_) game_.enterForeground();
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED: resize(); break;
             default: break;
@@ -110,23 +116,24 @@ private:
 
     // SDL also reports a touch as a mouse; the finger events carry it already.
     void mouseButton(const SDL_MouseButtonEvent& event) {
-        if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) return;
+        if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT || paused_) return;
         bool down = event.type == SDL_MOUSEBUTTONDOWN;
         if (down == mouseDown_) return;
         mouseDown_ = down;
-        game_.touchInFrame(down ? TouchStep::Down : TouchStep::Up,
-                           pixelOf(static_cast<float>(event.x), static_cast<float>(event.y)));
+        lastPixel_ = pixelOf(static_cast<float>(event.x), static_cast<float>(event.y));
+        game_.touchInFrame(down ? TouchStep::Down : TouchStep::Up, lastPixel_);
     }
 
     void mouseMotion(const SDL_MouseMotionEvent& event) {
         if (event.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;
-        game_.touchInFrame(TouchStep::Move, pixelOf(static_cast<float>(event.x), static_cast<float>(event.y)));
+        lastPixel_ = pixelOf(static_cast<float>(event.x), static_cast<float>(event.y));
+        game_.touchInFrame(TouchStep::Move, lastPixel_);
     }
 
     // The first finger down is the touch; others are not heard until it lifts.
     void finger(const SDL_TouchFingerEvent& event) {
         if (event.type == SDL_FINGERDOWN) {
-            if (fingerDown_ || mouseDown_) return;
+            if (fingerDown_ || mouseDown_ || paused_) return;
             fingerDown_ = true;
             finger_ = event.fingerId;
         } else if (!fingerDown_ || finger_ != event.fingerId) {
@@ -139,12 +146,44 @@ private:
                          : event.type == SDL_FINGERUP ? TouchStep::Up
                                                       : TouchStep::Move;
         if (step == TouchStep::Up) fingerDown_ = false;
+        lastPixel_ = pixel;
         game_.touchInFrame(step, pixel);
     }
 
     void key(const SDL_KeyboardEvent& event) {
         SDL_Keycode code = event.keysym.sym;
-        if (code == SDLK_ESCAPE || code == SDLK_BACKSPACE || code == SDLK_AC_BACK) game_.backKey();
+        if (code == SDLK_F11) {
+            toggleFullScreen();
+        } else if (code == SDLK_PAUSE || code == SDLK_p) {
+            togglePause();
+        } else if ((code == SDLK_ESCAPE || code == SDLK_BACKSPACE || code == SDLK_AC_BACK) && !paused_) {
+            game_.backKey();
+        }
+    }
+
+    void toggleFullScreen() {
+        bool full = (SDL_GetWindowFlags(window_.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (SDL_SetWindowFullscreen(window_.window(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            tide::logMessage(tide::LogLevel::Warning, "player", "cannot %s full screen: %s", full ? "leave" : "go",
+                             SDL_GetError());
+            return;
+        }
+        tide::logMessage(tide::LogLevel::Info, "player", "full screen %s", full ? "off" : "on");
+        resize();
+    }
+
+    // Paused, the game is where a device's app is in the background: its scenes hold still
+    // and its sound is silent, until the key is pressed again.
+    void togglePause() {
+        paused_ = !paused_;
+        if (paused_) {
+            if (mouseDown_ || fingerDown_) game_.touchInFrame(TouchStep::Up, lastPixel_);
+            mouseDown_ = fingerDown_ = false;
+            game_.enterBackground();
+        } else {
+            game_.enterForeground();
+        }
+        SDL_SetWindowTitle(window_.window(), paused_ ? kPausedTitle : kTitle);
     }
 
     tide::SdlGlWindow& window_;
@@ -153,6 +192,8 @@ private:
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
     bool minimised_ = false;
+    bool paused_ = false;
+    tide::Vec2 lastPixel_;  // where the finger last was
 };
 
 double secondsSince(Uint64 start) {
@@ -160,16 +201,19 @@ double secondsSince(Uint64 start) {
     return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-void playUntilClosed(tide::SdlGlWindow& window, GameSession& game) {
+// `fixedStep`: each frame is one 1/60 s step of the clock, as headless, whatever time it took
+// (a recording plays back frame for frame); otherwise the clock follows real time.
+void playUntilClosed(tide::SdlGlWindow& window, GameSession& game, bool fixedStep) {
     WindowEvents events(window, game);
     Uint64 frameStart = SDL_GetPerformanceCounter();
-    double dt = tide::Director::getInstance()->getAnimationInterval();
+    double dt = fixedStep ? kFrameStep : tide::Director::getInstance()->getAnimationInterval();
     while (!game.isOver()) {
         SDL_Event event;
         // A minimised window shows nothing: wait for it to come back instead of drawing.
         if (events.isMinimised() && SDL_WaitEventTimeout(&event, 100)) events.handle(event);
         while (SDL_PollEvent(&event)) events.handle(event);
-        if (events.isMinimised() || game.isOver()) continue;
+        // The frame in which the game was left is played out, as a script's quit is.
+        if (events.isMinimised()) continue;
 
         game.playFrame(dt);
         window.present();
@@ -177,7 +221,7 @@ void playUntilClosed(tide::SdlGlWindow& window, GameSession& game) {
         double interval = tide::Director::getInstance()->getAnimationInterval();
         double spent = secondsSince(frameStart);
         if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
-        dt = std::min(secondsSince(frameStart), kLongestFrame);
+        if (!fixedStep) dt = std::min(secondsSince(frameStart), kLongestFrame);
         frameStart = SDL_GetPerformanceCounter();
     }
 }
@@ -188,7 +232,7 @@ int runWindow(const PlayerOptions& options, SessionSetup session, Trace& trace) 
     PlayerServices services(options.dataFolder, options.assetFolder, "", trace);
     WindowSize size = initialWindowSize(options);
     std::string error;
-    std::unique_ptr<tide::SdlGlWindow> window = tide::SdlGlWindow::create("Shellora", size.width, size.height, error);
+    std::unique_ptr<tide::SdlGlWindow> window = tide::SdlGlWindow::create(kTitle, size.width, size.height, error);
     if (!window) {
         tide::logMessage(tide::LogLevel::Error, "player",
                          "%s; without a display, play headless: shellora --headless --script FILE", error.c_str());
@@ -201,10 +245,18 @@ int runWindow(const PlayerOptions& options, SessionSetup session, Trace& trace) 
     SDL_GL_GetDrawableSize(window->window(), &width, &height);
     session.frameSize = {static_cast<float>(width), static_cast<float>(height)};
     session.saveFrame = [&window](const std::string& path) { return window->saveFrame(path); };
-    GameSession game(trace, std::move(session));
-    if (!game.launch()) return 1;
-    playUntilClosed(*window, game);
-    return game.exitStatus();
+    session.sounds = [&services] { return services.soundHoldings(); };
+    session.closesOnLeave = true;
+    int status = 1;
+    {
+        GameSession game(trace, std::move(session));
+        if (game.launch()) {
+            playUntilClosed(*window, game, !options.recordFile.empty());
+            game.finish();
+            status = game.exitStatus();
+        }
+    }  // the game's last settings are written as it ends
+    return services.failedWrites().endRun(status);
 }
 
 }  // namespace player

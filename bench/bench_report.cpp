@@ -1,9 +1,11 @@
 // bench_report: turns the JSON files of the benchmark rounds that scripts/bench ran into the
 // table it prints and the one JSON document it keeps (results.json).
 //
-//   bench_report --out results.json [--instructions counts] [--note "text"]... round1/render_bench.json ...
+//   bench_report --out results.json [--instructions counts] [--load-at-start "1.2 0.8 0.5"]
+//                [--load-at-end "..."] [--note "text"]... round1/render_bench.json ...
 //
-// The instruction counts are callgrind's, one line "EVENT INSTRUCTIONS" each.
+// The instruction counts are callgrind's, one line "EVENT INSTRUCTIONS" each; the loads, the
+// machine's load averages when the run began and ended.
 //
 // The sprite table sets the engine beside its peers and its own fill floor, each figure the
 // median of the rounds and each ratio the median of the ratios within a round. Start-up has
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -40,12 +43,17 @@ struct Peer {
 };
 const Peer kEngine{"tide", "BM_TideSpriteFrame", "render_bench"};
 const Peer kPeers[] = {{"sdl2", "BM_SdlSpriteFrame", "sdl_sprite_bench"},
+                       {"sdl2_geometry", "BM_SdlGeometryFrame", "sdl_sprite_bench"},
                        {"sfml", "BM_SfmlSpriteFrame", "sfml_sprite_bench"}};
-const std::set<std::string> kTabled = {"BM_TideSpriteFrame", "BM_SdlSpriteFrame", "BM_SfmlSpriteFrame",
-                                       "BM_FillFloor", "BM_StartToFirstFrame", "BM_LevelToFirstFrame",
-                                       "BM_LevelFrame"};
+const std::set<std::string> kTabled = {"BM_TideSpriteFrame", "BM_SdlSpriteFrame", "BM_SdlGeometryFrame",
+                                       "BM_SfmlSpriteFrame", "BM_FillFloor", "BM_StartToFirstFrame",
+                                       "BM_LevelToFirstFrame", "BM_LevelFrame"};
+// How many times faster than the best peer the engine is to draw each row of the sprite
+// table, and at 10,000 sprites of one texture.
+constexpr double kBestPeerGoal = 1.0;
+constexpr double kBestPeerGoalAtTenThousand = 1.3;
 constexpr double kBudgetShareGoal = 0.25;
-constexpr double kFloorMultipleGoal = 1.5;
+constexpr double kFloorMultipleGoal = 1.3;
 constexpr double kStartUpGoalMilliseconds = 300.0;
 constexpr double kResidentGoalMegabytes = 200.0;
 const char* const kLevelNames[] = {"", "hair salon", "spa", "makeup studio", "wardrobe"};
@@ -73,9 +81,10 @@ std::string fixed(double value, int decimals) {
 // Milliseconds with three significant figures or so.
 std::string milliseconds(double ms) { return fixed(ms, ms < 10 ? 2 : ms < 100 ? 1 : 0); }
 
-std::string label(const BenchResults& results, const char* program, const std::string& fallback) {
-    auto it = results.contexts().find(program);
-    return it == results.contexts().end() ? fallback : it->second.value("renderer", fallback);
+// What draws a family's frames and how, as its program says in its context.
+std::string label(const BenchResults& results, const Peer& peer) {
+    auto it = results.contexts().find(peer.program);
+    return it == results.contexts().end() ? peer.key : it->second.value(peer.family, std::string(peer.key));
 }
 
 // Median over the rounds of slower / faster, pairing the rounds where both ran every round.
@@ -90,39 +99,74 @@ double ratio(const BenchmarkRun& slower, const BenchmarkRun& faster) {
     return bench::median(ratios);
 }
 
+// Median over the rounds of the fastest peer's time over the engine's, round by round where
+// every peer and the engine ran every round; with the fastest peer's key.
+std::pair<double, std::string> overBestPeer(const std::vector<std::pair<const Peer*, const BenchmarkRun*>>& peers,
+                                            const BenchmarkRun& engine) {
+    const std::size_t rounds = engine.milliseconds.size();
+    const bool paired = std::all_of(peers.begin(), peers.end(),
+                                    [&](const auto& peer) { return peer.second->milliseconds.size() == rounds; });
+    std::vector<double> ratios;
+    std::map<std::string, int> fastest;  // rounds each peer was the fastest in
+    for (std::size_t round = 0; round < (paired ? rounds : 1); ++round) {
+        const std::pair<const Peer*, const BenchmarkRun*>* best = nullptr;
+        double bestMs = 0.0;
+        for (const auto& peer : peers) {
+            const double ms = paired ? peer.second->milliseconds[round] : peer.second->medianMilliseconds();
+            if (best == nullptr || ms < bestMs) {
+                best = &peer;
+                bestMs = ms;
+            }
+        }
+        ratios.push_back(bestMs / (paired ? engine.milliseconds[round] : engine.medianMilliseconds()));
+        ++fastest[best->first->key];
+    }
+    const auto most = std::max_element(fastest.begin(), fastest.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return {bench::median(ratios), most->first};
+}
+
 struct Cell {
     json figures;  // for results.json
     std::string text;
 };
 
-// One renderer's frame: time, draw calls and sprites per millisecond; for a peer also how
-// many times faster the engine is.
+// One renderer's frame: time and draw calls, and sprites per millisecond for the engine; for
+// a peer instead how many times faster the engine is.
 Cell spriteCell(const BenchmarkRun* run, long long sprites, const BenchmarkRun* engine) {
-    if (run == nullptr || run->milliseconds.empty()) return {nullptr, "     --       --       --" + std::string(engine ? "       --" : "")};
+    if (run == nullptr || run->milliseconds.empty()) return {nullptr, "     --       --       --"};
     const double ms = run->medianMilliseconds();
     const auto calls = static_cast<long long>(run->medianCounter("draw_calls").value_or(0));
     json figures = {{"ms", ms}, {"draw_calls", calls}, {"sprites_per_ms", static_cast<double>(sprites) / ms}};
     char text[96];
-    std::snprintf(text, sizeof text, "%7s %8s %8s", milliseconds(ms).c_str(), grouped(calls).c_str(),
-                  fixed(static_cast<double>(sprites) / ms, 1).c_str());
+    std::snprintf(text, sizeof text, "%7s %8s", milliseconds(ms).c_str(), grouped(calls).c_str());
     std::string cell = text;
-    if (engine != nullptr && !engine->milliseconds.empty()) {
+    if (engine == nullptr) {
+        std::snprintf(text, sizeof text, " %8s", fixed(static_cast<double>(sprites) / ms, 1).c_str());
+    } else if (!engine->milliseconds.empty()) {
         const double times = ratio(*run, *engine);
         figures["tide_times_faster"] = times;
         std::snprintf(text, sizeof text, " %7sx", fixed(times, 2).c_str());
-        cell += text;
+    } else {
+        std::snprintf(text, sizeof text, " %8s", "--");
     }
-    return {figures, cell};
+    return {figures, cell + text};
 }
 
 json spriteTable(const BenchResults& results, std::vector<json>& goals) {
     std::printf("\nSprite frames: %d x %d sprites turned, tinted and alpha-blended into %d x %d, each frame waited for\n",
                 bench::kSpriteSize, bench::kSpriteSize, bench::kTargetWidth, bench::kTargetHeight);
+    // A peer's column is as wide as its label or its figures.
+    std::vector<int> widths;
     std::printf("%-17s| %-26s", "", "tide");
-    for (const Peer& peer : kPeers) std::printf("| %-35s", label(results, peer.program, peer.key).c_str());
-    std::printf("| fill floor\n%-17s| %7s %8s %8s ", " sprites textures", "ms", "calls", "spr/ms");
-    for (std::size_t i = 0; i < std::size(kPeers); ++i) std::printf("| %7s %8s %8s %8s ", "ms", "calls", "spr/ms", "tide is");
-    std::printf("| %7s %8s\n", "ms", "x floor");
+    for (const Peer& peer : kPeers) {
+        const std::string name = label(results, peer);
+        widths.push_back(std::max(25, static_cast<int>(name.size())));
+        std::printf("| %-*s ", widths.back(), name.c_str());
+    }
+    std::printf("| %-22s | fill floor\n%-17s| %7s %8s %8s ", "best peer", " sprites textures", "ms", "calls", "spr/ms");
+    for (int width : widths) std::printf("| %*s %8s %8s ", width - 18, "ms", "calls", "tide is");
+    std::printf("| %-13s %8s | %7s %8s\n", "", "tide is", "ms", "x floor");
 
     std::vector<const BenchmarkRun*> engineRuns = results.family(kEngine.family);
     std::sort(engineRuns.begin(), engineRuns.end(), [](const BenchmarkRun* a, const BenchmarkRun* b) {
@@ -136,18 +180,27 @@ json spriteTable(const BenchResults& results, std::vector<json>& goals) {
         Cell own = spriteCell(engine, sprites, nullptr);
         row[kEngine.key] = own.figures;
         std::printf("%7s %8lld | %s ", grouped(sprites).c_str(), textures, own.text.c_str());
-        for (const Peer& peer : kPeers) {
+        std::vector<std::pair<const Peer*, const BenchmarkRun*>> measured;
+        for (std::size_t i = 0; i < std::size(kPeers); ++i) {
+            const Peer& peer = kPeers[i];
             const BenchmarkRun* run = results.find(peer.family, {{"sprites", sprites}, {"textures", textures}});
             Cell cell = spriteCell(run, sprites, engine);
             row[peer.key] = cell.figures;
-            std::printf("| %s ", cell.text.c_str());
-            if (std::string(peer.key) == "sdl2" && sprites == 10000 && !cell.figures.is_null()) {
-                const double times = cell.figures["tide_times_faster"];
-                goals.push_back({{"goal", "tide draws at least twice SDL2's sprites per millisecond at 10,000 sprites, " +
-                                              std::to_string(textures) + (textures == 1 ? " texture" : " textures")},
-                                 {"measured", fixed(times, 2) + " x"},
-                                 {"met", times >= 2.0}});
-            }
+            std::printf("| %*s ", widths[i], cell.text.c_str());
+            if (run != nullptr && !run->milliseconds.empty()) measured.emplace_back(&peer, run);
+        }
+        if (!measured.empty() && !engine->milliseconds.empty()) {
+            const auto [times, best] = overBestPeer(measured, *engine);
+            row["best_peer"] = {{"peer", best}, {"tide_times_faster", times}};
+            std::printf("| %-13s %7sx ", best.c_str(), fixed(times, 2).c_str());
+            const double goal = sprites == 10000 && textures == 1 ? kBestPeerGoalAtTenThousand : kBestPeerGoal;
+            goals.push_back({{"goal", "tide " + std::string(goal > 1.0 ? "at least " + fixed(goal, 1) + " times as fast as" : "faster than") +
+                                          " the best peer at " + grouped(sprites) + " sprites, " + std::to_string(textures) +
+                                          (textures == 1 ? " texture" : " textures")},
+                             {"measured", fixed(times, 2) + " x (" + best + ")"},
+                             {"met", goal > 1.0 ? times >= goal : times > goal}});
+        } else {
+            std::printf("| %-13s %8s ", "--", "--");
         }
         const long long pixels = sprites * bench::kSpriteSize * bench::kSpriteSize;
         if (const BenchmarkRun* floor = results.find("BM_FillFloor", {{"pixels", pixels}}); floor && !floor->milliseconds.empty()) {
@@ -159,8 +212,10 @@ json spriteTable(const BenchResults& results, std::vector<json>& goals) {
         }
         rows.push_back(row);
     }
-    std::printf("(\"tide is\": how many times faster the engine draws the frame than the peer; \"x floor\": the\n"
-                " engine's frame time over the time to fill as many pixels with whole-frame quads)\n");
+    std::printf("(\"tide is\": how many times faster the engine draws the frame than the peer; \"best peer\": the\n"
+                " fastest peer in most rounds, and how many times faster the engine is than the fastest peer of\n"
+                " each round; \"x floor\": the engine's frame time over the time to fill as many pixels with\n"
+                " whole-frame quads)\n");
     return rows;
 }
 
@@ -208,7 +263,7 @@ json levelFrames(const BenchResults& results, std::vector<json>& goals) {
     const std::vector<const BenchmarkRun*> runs = results.family("BM_LevelFrame");
     if (runs.empty()) return nullptr;
     std::printf("\nLevel frames, scripted worst cases headless (means of a frame; budget %.1f ms; goals: each frame under\n"
-                "%.2f of the budget and under %.1fx its fill floor, the same pixels in plain quads)\n",
+                "%.2f of the budget and within %.1fx its fill floor, the same pixels in plain quads)\n",
                 kFrameBudgetMilliseconds, kBudgetShareGoal, kFloorMultipleGoal);
     std::printf("%-20s %8s %8s %8s %7s %8s %8s %8s %6s %6s %8s %7s %9s\n", "scenario", "update", "draw", "frame",
                 "budget", "p95", "floor", "x floor", "calls", "quads", "Mpixels", "tex MB", "peak MB");
@@ -232,9 +287,9 @@ json levelFrames(const BenchResults& results, std::vector<json>& goals) {
         goals.push_back({{"goal", scenario + " frame under " + fixed(kBudgetShareGoal, 2) + " of the budget"},
                          {"measured", fixed(share, 2) + " (" + fixed(frame, 2) + " ms)"},
                          {"met", share < kBudgetShareGoal}});
-        goals.push_back({{"goal", scenario + " frame under " + fixed(kFloorMultipleGoal, 1) + "x its fill floor"},
+        goals.push_back({{"goal", scenario + " frame within " + fixed(kFloorMultipleGoal, 1) + "x its fill floor"},
                          {"measured", fixed(overFloor, 2) + " x"},
-                         {"met", overFloor > 0.0 && overFloor < kFloorMultipleGoal}});
+                         {"met", overFloor > 0.0 && overFloor <= kFloorMultipleGoal}});
         rows.push_back({{"scenario", scenario},
                         {"update_ms", counter("update_ms")},
                         {"draw_ms", counter("draw_ms")},
@@ -298,7 +353,9 @@ json instructionCounts(const std::string& path) {
     return counts;
 }
 
-json machine(const BenchResults& results) {
+// The load averages over 1, 5 and 15 minutes ("0.52 0.58 0.59", as /proc/loadavg begins)
+// when the run began and when it ended; without them, what the first program saw.
+json machine(const BenchResults& results, const std::string& loadAtStart, const std::string& loadAtEnd) {
     json renderers = json::object();
     for (const auto& [program, context] : results.contexts()) {
         if (context.contains("gl_renderer")) renderers[program] = context["gl_renderer"];
@@ -308,7 +365,11 @@ json machine(const BenchResults& results) {
     std::set<std::string> distinct;
     for (const auto& entry : renderers.items()) distinct.insert(entry.value().get<std::string>());
     for (const std::string& renderer : distinct) std::printf("GL renderer: %s\n", renderer.c_str());
-    if (!results.contexts().empty()) {
+    if (!loadAtStart.empty() || !loadAtEnd.empty()) {
+        description["load_average"] = {{"start", loadAtStart}, {"end", loadAtEnd}};
+        std::printf("Load average (1, 5, 15 minutes): %s when the benchmarks began, %s when they ended\n",
+                    loadAtStart.empty() ? "--" : loadAtStart.c_str(), loadAtEnd.empty() ? "--" : loadAtEnd.c_str());
+    } else if (!results.contexts().empty()) {
         const json& context = results.contexts().begin()->second;
         if (context.contains("load_avg")) {
             description["load_average"] = context["load_avg"];
@@ -331,6 +392,7 @@ void printGoals(const std::vector<json>& goals) {
 int main(int argc, char** argv) {
     std::string out;
     std::string instructions;
+    std::string loadAtStart, loadAtEnd;
     std::vector<std::string> notes;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
@@ -339,6 +401,10 @@ int main(int argc, char** argv) {
             out = argv[++i];
         } else if (argument == "--instructions" && i + 1 < argc) {
             instructions = argv[++i];
+        } else if (argument == "--load-at-start" && i + 1 < argc) {
+            loadAtStart = argv[++i];
+        } else if (argument == "--load-at-end" && i + 1 < argc) {
+            loadAtEnd = argv[++i];
         } else if (argument == "--note" && i + 1 < argc) {
             notes.emplace_back(argv[++i]);
         } else {
@@ -346,7 +412,8 @@ int main(int argc, char** argv) {
         }
     }
     if (out.empty() || files.empty()) {
-        std::fprintf(stderr, "usage: bench_report --out results.json [--instructions COUNTS] [--note TEXT]... RESULT.json...\n");
+        std::fprintf(stderr, "usage: bench_report --out results.json [--instructions COUNTS] [--load-at-start LOAD] [--load-at-end LOAD]\n"
+                             "                    [--note TEXT]... RESULT.json...\n");
         return 2;
     }
     BenchResults results;
@@ -357,7 +424,7 @@ int main(int argc, char** argv) {
 
     std::vector<json> goals;
     json document;
-    document["machine"] = machine(results);
+    document["machine"] = machine(results, loadAtStart, loadAtEnd);
     document["sprite_frames"] = spriteTable(results, goals);
     document["start_up"] = startUp(results, goals);
     document["level_frames"] = levelFrames(results, goals);

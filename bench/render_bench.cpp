@@ -59,6 +59,7 @@ void BM_TideSpriteFrame(benchmark::State& state) {
         gl().finish();
     }
     state.counters["draw_calls"] = static_cast<double>(gl().lastFrameStats().drawCalls);
+    state.counters["pixels"] = gl().lastFrameStats().pixels;
     state.counters["sprites"] = sprites;
     director.purge();
 }

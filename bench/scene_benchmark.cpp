@@ -23,20 +23,22 @@ void frames(benchmark::State& state, SceneRenderer* renderer) {
 
 }  // namespace
 
-int runSceneBenchmarks(int argc, char** argv, const char* program, const char* family, SceneRenderer* renderer,
+int runSceneBenchmarks(int argc, char** argv, const char* program, const std::vector<SceneFamily>& families,
                        const std::string& error) {
     benchmark::Initialize(&argc, argv);
-    if (renderer == nullptr) {
+    if (families.empty()) {
         std::fprintf(stderr, "%s: %s\n", program, error.c_str());
         return 1;
     }
-    benchmark::RegisterBenchmark(family, frames, renderer)
-        ->ArgNames({"sprites", "textures"})
-        ->ArgsProduct(sceneArguments())
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::AddCustomContext("renderer", renderer->name());
-    benchmark::AddCustomContext("gl_renderer", renderer->glRenderer());
+    for (const SceneFamily& entry : families) {
+        benchmark::RegisterBenchmark(entry.family, frames, entry.renderer)
+            ->ArgNames({"sprites", "textures"})
+            ->ArgsProduct(sceneArguments())
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::AddCustomContext(entry.family, entry.renderer->name());
+    }
+    benchmark::AddCustomContext("gl_renderer", families.front().renderer->glRenderer());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

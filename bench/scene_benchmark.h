@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -14,15 +15,23 @@ public:
     virtual void drawFrame(int sprites, int textures) = 0;
     // The draw calls made so far.
     virtual uint64_t drawCalls() const = 0;
-    // What draws, for the results: "SDL2 opengles2", and the GL device under it.
+    // What draws and how, for the results: "SDL2 opengles2, RenderGeometry a texture run",
+    // and the GL device under it.
     virtual std::string name() const = 0;
     virtual std::string glRenderer() const = 0;
 };
 
-// Registers `family` (frames of the scene at each size, timed in real time, with their draw
-// calls) on `renderer`, or, when it is null, says on stderr why `program` has none; runs the
-// benchmarks and returns main's exit status.
-int runSceneBenchmarks(int argc, char** argv, const char* program, const char* family, SceneRenderer* renderer,
+// One benchmark family of a program: its name and the renderer whose frames it times.
+struct SceneFamily {
+    const char* family;
+    SceneRenderer* renderer;
+};
+
+// Registers each family (frames of the scene at each size, timed in real time, with their
+// draw calls; the renderer's name in the context under the family's name) or, when
+// `families` is empty, says on stderr why `program` has none; runs the benchmarks and
+// returns main's exit status.
+int runSceneBenchmarks(int argc, char** argv, const char* program, const std::vector<SceneFamily>& families,
                        const std::string& error);
 
 }  // namespace bench

@@ -100,6 +100,7 @@ void SfmlSpriteScene::drawFrame(int sprites, int textures) {
 int main(int argc, char** argv) {
     std::string error;
     SfmlSpriteScene sfml;
-    return bench::runSceneBenchmarks(argc, argv, "sfml_sprite_bench", "BM_SfmlSpriteFrame",
-                                     sfml.open(error) ? &sfml : nullptr, error);
+    std::vector<bench::SceneFamily> families;
+    if (sfml.open(error)) families = {{"BM_SfmlSpriteFrame", &sfml}};
+    return bench::runSceneBenchmarks(argc, argv, "sfml_sprite_bench", families, error);
 }

@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         store.getString(entry.first);
     }
 
-    fuzz::expect(store.flush(), "the store flushes into memory");
+    store.flush();
+    fuzz::expect(store.writeFlushed(), "the store writes into memory");
     tide::FileSettingsStore reopened(files);
     if (fuzz::carriesInXml(tide::Value(store.values()))) {
         fuzz::expect(tide::writePropertyList(reopened.values()) == tide::writePropertyList(store.values()),

@@ -1,10 +1,12 @@
 // shellora-assets: makes every image, sound, particle list and data file the game loads.
 //
 //   shellora-assets --manifest FILE --out FOLDER [--contact-sheet FOLDER] [--only NAME]...
+//   shellora-assets --icons FOLDER
 //
 // The catalog must match the manifest exactly. Without --only every file is made and files in
 // FOLDER that are not in the manifest are removed, so the folder holds exactly the game's assets;
-// with --only just the named files (or groups) are made.
+// with --only just the named files (or groups) are made. --icons makes only the program's icon,
+// in the sizes of a desktop icon theme (see app_icon.h).
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
@@ -16,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "app_icon.h"
 #include "catalog.h"
 #include "composites.h"
 #include "contact_sheet.h"
@@ -30,6 +33,7 @@ struct Options {
   fs::path manifest;
   fs::path out;
   fs::path contactSheet;
+  fs::path icons;
   std::set<std::string> only;
 };
 
@@ -40,8 +44,10 @@ bool parse(int argc, char** argv, Options& options) {
     else if (flag == "--out") options.out = argv[i + 1];
     else if (flag == "--contact-sheet") options.contactSheet = argv[i + 1];
     else if (flag == "--only") options.only.insert(argv[i + 1]);
+    else if (flag == "--icons") options.icons = argv[i + 1];
     else return false;
   }
+  if (!options.icons.empty()) return argc == 3;
   return argc % 2 == 1 && !options.manifest.empty() && !options.out.empty();
 }
 
@@ -90,10 +96,11 @@ int run(int argc, char** argv) {
   if (!parse(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: %s --manifest FILE --out FOLDER [--contact-sheet FOLDER] "
-                 "[--only NAME]...\n",
-                 argv[0]);
+                 "[--only NAME]...\n       %s --icons FOLDER\n",
+                 argv[0], argv[0]);
     return 2;
   }
+  if (!options.icons.empty()) return assets::writeAppIcons(options.icons) ? 0 : 1;
   assets::Catalog catalog = assets::buildCatalog();
   if (!matchesManifest(catalog, options.manifest)) return 1;
 

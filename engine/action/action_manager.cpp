@@ -104,6 +104,14 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
                                                   [](const Entry& e) { return e.action != nullptr; }));
 }
 
+std::size_t ActionManager::getNumberOfRunningActions() const {
+    std::size_t running = 0;
+    for (const auto& record : targets_) {
+        if (record->target) running += getNumberOfRunningActionsInTarget(record->target);
+    }
+    return running;
+}
+
 void ActionManager::pauseTarget(Node* target) {
     if (TargetActions* record = find(target)) record->paused = true;
 }

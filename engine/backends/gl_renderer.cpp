@@ -16,6 +16,8 @@ static_assert(sizeof(Quad) == 4 * sizeof(Vertex));
 
 namespace {
 
+constexpr Color4F kFrameClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+
 // The alpha channel uses the colour factors, except that a source factor of SRC_ALPHA
 // becomes ONE, so that coverage accumulates as a + dst·(1 − a) in a transparent target.
 GLenum alphaSourceFactor(uint32_t colorSource) {
@@ -159,12 +161,16 @@ TextureId GlRenderer::uploadTexture(int width, int height, const uint8_t* rgba) 
         glDeleteTextures(1, &texture);
         return 0;
     }
+    // The device hands out the names of deleted textures again.
+    batch_.setOpaque(texture, false);
     return texture;
 }
 
 TextureId GlRenderer::createTexture(int width, int height, const uint8_t* rgba) {
     TextureId texture = uploadTexture(width, height, rgba);
-    if (texture != 0) ownTextures_.insert(texture);
+    if (texture == 0) return 0;
+    ownTextures_.insert(texture);
+    batch_.setOpaque(texture, QuadBatch::opaquePixels(rgba, width, height));
     return texture;
 }
 
@@ -314,12 +320,13 @@ GlRenderer::Binding GlRenderer::frameBinding() const {
 }
 
 void GlRenderer::bind(const Binding& binding) {
+    batch_.flush();
     glBindFramebuffer(GL_FRAMEBUFFER, binding.framebuffer);
     const PixelRect& viewport = binding.viewport;
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     current_ = binding;
     const double area = static_cast<double>(binding.points.width) * binding.points.height;
-    if (area > 0.0) batch_.setPixelsPerSquareUnit(static_cast<double>(viewport.width) * viewport.height / area);
+    batch_.setTarget(binding.points, area > 0.0 ? static_cast<double>(viewport.width) * viewport.height / area : 1.0);
 }
 
 void GlRenderer::beginFrame() {
@@ -329,10 +336,27 @@ void GlRenderer::beginFrame() {
         targetStack_.clear();
     }
     bind(frameBinding());
-    clear(Color4F(0.0f, 0.0f, 0.0f, 1.0f));
+    frameClearDue_ = true;
 }
 
-void GlRenderer::endFrame() { batch_.endFrame(); }
+void GlRenderer::endFrame() {
+    batch_.endFrame();
+    clearFrameNow();
+}
+
+void GlRenderer::clearFrameIfDue() {
+    if (!frameClearDue_ || current_.framebuffer != offscreenFrame_.framebuffer) return;
+    frameClearDue_ = false;
+    clearBound(kFrameClearColor);
+}
+
+void GlRenderer::clearFrameNow() {
+    if (!frameClearDue_) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreenFrame_.framebuffer);
+    frameClearDue_ = false;
+    clearBound(kFrameClearColor);
+    glBindFramebuffer(GL_FRAMEBUFFER, current_.framebuffer);
+}
 
 void GlRenderer::pushTarget(RenderTargetId id, Size points) {
     batch_.flush();
@@ -359,6 +383,11 @@ void GlRenderer::popTarget() {
 
 void GlRenderer::clear(Color4F color) {
     batch_.flush();
+    if (current_.framebuffer == offscreenFrame_.framebuffer) frameClearDue_ = false;
+    clearBound(color);
+}
+
+void GlRenderer::clearBound(Color4F color) {
     // Clearing obeys the colour mask, so the whole mask is opened for it.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
@@ -380,6 +409,7 @@ GlQuadProgram& GlRenderer::programFor(std::size_t textures) {
 }
 
 void GlRenderer::submit(const Batch& batch) {
+    clearFrameIfDue();
     GlQuadProgram& program = programFor(batch.textureCount);
     program.use(current_.points);
     const bool slots = program.textures() > 1;
@@ -428,6 +458,7 @@ bool GlRenderer::readPixels(RenderTargetId id, int width, int height, uint8_t* o
         return false;
     }
     batch_.flush();
+    if (id == 0) clearFrameNow();
     glBindFramebuffer(GL_FRAMEBUFFER, source.framebuffer);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out);
     glBindFramebuffer(GL_FRAMEBUFFER, current_.framebuffer);

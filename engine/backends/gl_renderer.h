@@ -106,6 +106,13 @@ private:
     Binding frameBinding() const;
     void bind(const Binding& binding);
     void submit(const Batch& batch);
+    // The clear of the frame that beginFrame() calls for waits until something is drawn into
+    // the frame (or the frame ends or is read), so that a frame beginning with drawing into a
+    // render target does not make the device flush the frame for its clear alone.
+    void clearFrameIfDue();  // when the frame is the current target
+    void clearFrameNow();    // whatever the current target
+    // Clears whatever is bound, with every channel open.
+    void clearBound(Color4F color);
     // The program with the fewest texture units that still has one for each of `textures`.
     GlQuadProgram& programFor(std::size_t textures);
     bool makeTarget(int width, int height, Target& out);
@@ -131,6 +138,7 @@ private:
     RenderTargetId nextTarget_ = 1;
     std::vector<Binding> targetStack_;  // pushed targets; the frame is below them
     Binding current_;
+    bool frameClearDue_ = false;
     QuadBatch batch_;
 };
 

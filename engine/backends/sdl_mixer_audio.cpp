@@ -46,7 +46,9 @@ std::unique_ptr<SdlMixerAudioEngine> SdlMixerAudioEngine::open(const std::string
         TIDE_LOG_WARN("audio: some decoders are missing: %s", Mix_GetError());
     }
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        TIDE_LOG_ERROR("audio: cannot open the audio device: %s", Mix_GetError());
+        // No sound device is an ordinary machine (a server, a muted session): the caller decides
+        // what to say.
+        TIDE_LOG_INFO("audio: cannot open the audio device: %s", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

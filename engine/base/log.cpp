@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "base/utf8.h"
+
 namespace tide {
 
 namespace {
@@ -47,7 +49,9 @@ void logMessage(LogLevel level, const char* tag, const char* format, ...) {
         text.resize(static_cast<std::size_t>(length));
     }
     va_end(args);
-    currentSink()(level, tag ? tag : "", text);
+    // A text from outside (a host's argument, a file's name) may hold what would garble a
+    // terminal or a log viewer.
+    currentSink()(level, tag ? tag : "", printableText(text));
 }
 
 }  // namespace tide

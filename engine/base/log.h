@@ -17,6 +17,8 @@ using LogSink = std::function<void(LogLevel, std::string_view tag, std::string_v
 void setLogSink(LogSink sink);
 
 // printf-style logging. `tag` names the component ("tide", "game", "GoogleAnalyticsJni").
+// The sink gets the text with what is not printable escaped (printableText). A text that may
+// hold a NUL, which %s would cut there, is best passed through printableText first.
 void logMessage(LogLevel level, const char* tag, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 

@@ -1,5 +1,7 @@
 #include "base/utf8.h"
 
+#include <cstdio>
+
 namespace tide {
 
 char32_t decodeUtf8(std::string_view text, std::size_t& i) {
@@ -30,6 +32,26 @@ char32_t decodeUtf8(std::string_view text, std::size_t& i) {
     }
     i += length;
     return c;
+}
+
+std::string printableText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t start = i;
+        char32_t c = decodeUtf8(text, i);
+        char escape[16];
+        if (c == kNotUtf8 || c < 0x20 || c == 0x7F) {
+            std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(text[start]));
+            out += escape;
+        } else if ((c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029) {
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+            out += escape;
+        } else {
+            out.append(text.substr(start, i - start));
+        }
+    }
+    return out;
 }
 
 void appendUtf8(std::string& out, char32_t c) {

@@ -12,6 +12,13 @@
 
 namespace tide {
 
+// What became of a file put under a name that must not replace another one's.
+enum class FreeName {
+    Claimed,  // the file has the name
+    Taken,    // something has the name already; try another
+    Failed,   // it could not be done (logged)
+};
+
 class FileLookup {
 public:
     virtual ~FileLookup() = default;
@@ -36,9 +43,14 @@ public:
     // when the file could not be written; the old file stays.
     virtual bool writeFileAtomically(const std::string& path, const std::string& bytes) = 0;
 
-    // Moves a file to a new full path, replacing what is there (a relative path is taken
-    // inside the writable folder). Returns false (and logs why) when it could not.
-    virtual bool renameFile(const std::string& from, const std::string& to) = 0;
+    // Writes `bytes` as writeFileAtomically does, but under a name nothing has yet: the name
+    // is claimed in one step that fails when it is taken, so two writers racing for one name
+    // never replace each other's file.
+    virtual FreeName writeFileUnderFreeName(const std::string& path, const std::string& bytes) = 0;
+
+    // Moves a file to a name nothing has yet, in one step that fails when it is taken (a
+    // relative path is taken inside the writable folder).
+    virtual FreeName moveToFreeName(const std::string& from, const std::string& to) = 0;
 };
 
 }  // namespace tide

@@ -46,16 +46,21 @@ bool MemoryFileLookup::writeFileAtomically(const std::string& path, const std::s
     return true;
 }
 
-bool MemoryFileLookup::renameFile(const std::string& from, const std::string& to) {
+FreeName MemoryFileLookup::writeFileUnderFreeName(const std::string& path, const std::string& bytes) {
+    return files_.emplace(writableFullPath(path), bytes).second ? FreeName::Claimed : FreeName::Taken;
+}
+
+FreeName MemoryFileLookup::moveToFreeName(const std::string& from, const std::string& to) {
     auto it = files_.find(writableFullPath(from));
     if (it == files_.end()) {
         TIDE_LOG_WARN("cannot rename \"%s\": no such file", from.c_str());
-        return false;
+        return FreeName::Failed;
     }
+    if (files_.count(writableFullPath(to))) return FreeName::Taken;
     std::string bytes = std::move(it->second);
     files_.erase(it);
     files_[writableFullPath(to)] = std::move(bytes);
-    return true;
+    return FreeName::Claimed;
 }
 
 }  // namespace tide

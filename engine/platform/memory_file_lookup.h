@@ -25,7 +25,8 @@ public:
     std::string writablePath() const override { return writablePath_; }
     void setWritablePath(const std::string& path) override;
     bool writeFileAtomically(const std::string& path, const std::string& bytes) override;
-    bool renameFile(const std::string& from, const std::string& to) override;
+    FreeName writeFileUnderFreeName(const std::string& path, const std::string& bytes) override;
+    FreeName moveToFreeName(const std::string& from, const std::string& to) override;
 
 private:
     std::string writableFullPath(const std::string& path) const;

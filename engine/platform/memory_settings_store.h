@@ -19,8 +19,10 @@ public:
     void setInt(const std::string& key, int value) override;
     void setFloat(const std::string& key, float value) override;
     void setString(const std::string& key, const std::string& value) override;
-    // Nothing to persist: always succeeds.
-    bool flush() override { return true; }
+    Value getValue(const std::string& key) const override { return valueForKey(values_, key); }
+    // Nothing to persist.
+    void flush() override {}
+    bool writeFlushed() override { return true; }
 
     // Every key with its typed value (Boolean, Integer, Real or String).
     const ValueMap& values() const { return values_; }

@@ -8,13 +8,14 @@ namespace tide {
 
 NullRenderer::NullRenderer() : batch_([](const Batch&) {}) {}
 
-TextureId NullRenderer::createTexture(int width, int height, const uint8_t*) {
+TextureId NullRenderer::createTexture(int width, int height, const uint8_t* rgba) {
     if (width <= 0 || height <= 0) {
         TIDE_LOG_ERROR("cannot make a texture of %d x %d pixels", width, height);
         return 0;
     }
     TextureId id = nextId_++;
     textures_[id] = {width, height};
+    batch_.setOpaque(id, QuadBatch::opaquePixels(rgba, width, height));
     return id;
 }
 
@@ -43,25 +44,37 @@ void NullRenderer::deleteRenderTarget(RenderTargetId target) {
     targets_.erase(it);
 }
 
-void NullRenderer::setFrameSize(int widthPixels, int heightPixels) { frame_ = {widthPixels, heightPixels}; }
+void NullRenderer::setFrameSize(int widthPixels, int heightPixels) {
+    frame_ = {widthPixels, heightPixels};
+    if (targetStack_.empty()) batch_.setTarget(framePoints(), 1.0);
+}
 
-void NullRenderer::setDesignSize(Size) {}
+void NullRenderer::setDesignSize(Size design) {
+    design_ = design;
+    if (targetStack_.empty()) batch_.setTarget(framePoints(), 1.0);
+}
+
+Size NullRenderer::framePoints() const {
+    if (design_.width > 0.0f && design_.height > 0.0f) return design_;
+    return Size(static_cast<float>(frame_.width), static_cast<float>(frame_.height));
+}
 
 void NullRenderer::beginFrame() {
     batch_.beginFrame();
     targetStack_.clear();
+    batch_.setTarget(framePoints(), 1.0);
 }
 
 void NullRenderer::endFrame() { batch_.endFrame(); }
 
-void NullRenderer::pushTarget(RenderTargetId target, Size) {
-    batch_.flush();
-    targetStack_.push_back(target);
+void NullRenderer::pushTarget(RenderTargetId, Size points) {
+    targetStack_.push_back(points);
+    batch_.setTarget(points, 1.0);
 }
 
 void NullRenderer::popTarget() {
-    batch_.flush();
     if (!targetStack_.empty()) targetStack_.pop_back();
+    batch_.setTarget(targetStack_.empty() ? framePoints() : targetStack_.back(), 1.0);
 }
 
 void NullRenderer::clear(Color4F) { batch_.flush(); }

@@ -46,8 +46,12 @@ private:
 
     std::map<TextureId, PixelSize> textures_;
     std::map<RenderTargetId, TextureId> targets_;
-    std::vector<RenderTargetId> targetStack_;
+    // The design size the frame shows.
+    Size framePoints() const;
+
+    std::vector<Size> targetStack_;  // the design sizes of the targets pushed over the frame
     PixelSize frame_;
+    Size design_;
     uint32_t nextId_ = 1;
     QuadBatch batch_;
 };

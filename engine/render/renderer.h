@@ -1,10 +1,9 @@
 // The renderer interface: everything the scene graph needs from a GPU, and nothing more.
 //
 // Nodes compute their vertices on the CPU, in design units of the current target, and hand
-// textured, coloured quads to drawQuads(). The renderer batches consecutive quads that share
-// blend function and colour mask into one draw call, small quads over up to eight textures
-// between them (QuadBatch), and submits a batch when blend or mask changes, when a quad's
-// texture finds no room in it, when the target changes, on flush() and at the end of a frame.
+// textured, coloured quads to drawQuads(). The renderer keeps them until the target changes,
+// a clear, a read of pixels, flush() or the end of the frame, and then draws them in as few
+// draw calls as what they cover and sample is worth, never changing a pixel (QuadBatch).
 //
 // Colour convention: straight (non-premultiplied) alpha everywhere. A vertex colour is the
 // node's tint with its opacity as alpha; the fragment is texel × vertex colour. The blend

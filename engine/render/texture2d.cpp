@@ -71,12 +71,18 @@ Texture2D* Texture2D::createForRenderTarget(RenderTargetId target, int widthPixe
 
 Texture2D* Texture2D::createEmpty() { return autoreleased(new Texture2D(0, 0, 0, whole(0, 0))); }
 
-std::size_t Texture2D::livingBytes() {
-    std::size_t bytes = 0;
+Texture2D::Totals Texture2D::liveTotals() {
+    Totals totals;
     for (const Texture2D* texture : living()) {
-        bytes += static_cast<std::size_t>(texture->width_) * static_cast<std::size_t>(texture->height_) * 4;
+        if (texture->isEmpty()) continue;
+        ++totals.textures;
+        totals.bytes += texture->memoryBytes();
     }
-    return bytes;
+    return totals;
+}
+
+std::size_t Texture2D::memoryBytes() const {
+    return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
 }
 
 void Texture2D::remakeAll() {

@@ -24,6 +24,14 @@ namespace tide {
 
 class Texture2D : public Ref {
 public:
+    // The textures alive in the process that show anything, and their pixels' bytes on the
+    // device (four a pixel): what the game holds in pictures, however it came by them.
+    struct Totals {
+        std::size_t textures = 0;
+        std::size_t bytes = 0;
+    };
+    static Totals liveTotals();
+
     // Uploads `image` through tide::renderer(); an image with no pixels gives an empty texture.
     // `file` is the full path of the image file it was decoded from; without one the texture
     // keeps a copy of the pixels to upload them again.
@@ -37,9 +45,6 @@ public:
     // a new context. A file that can no longer be read or decoded is logged and its texture
     // comes back transparent, at its size.
     static void remakeAll();
-    // What the textures alive hold on the device, in bytes (four to a pixel), whether or not
-    // the texture cache still knows them.
-    static std::size_t livingBytes();
 
     TextureId getName() const { return id_; }
     int getPixelsWide() const { return width_; }
@@ -47,6 +52,8 @@ public:
     Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
     bool isFlippedVertically() const { return target_ != 0; }
     bool isEmpty() const { return id_ == 0; }
+    // The bytes of its pixels on the device, four a pixel.
+    std::size_t memoryBytes() const;
     // The part of the image that can show anything (visible_bounds.h), in pixels from its
     // top-left corner: of an uploaded image, what its pixels show; of a render target's
     // texture, whose pixels change, all of it.

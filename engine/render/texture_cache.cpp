@@ -76,11 +76,18 @@ void TextureCache::removeUnusedTextures() {
 
 std::size_t TextureCache::memoryBytes() const {
     std::size_t bytes = 0;
-    for (const auto& entry : textures_) {
-        const Texture2D& texture = *entry.second;
-        bytes += static_cast<std::size_t>(texture.getPixelsWide()) * static_cast<std::size_t>(texture.getPixelsHigh()) * 4;
-    }
+    for (const auto& entry : textures_) bytes += entry.second->memoryBytes();
     return bytes;
+}
+
+Texture2D::Totals TextureCache::unusedTotals() const {
+    Texture2D::Totals unused;
+    for (const auto& [key, texture] : textures_) {
+        if (texture->getReferenceCount() > 1 || texture->isEmpty()) continue;
+        ++unused.textures;
+        unused.bytes += texture->memoryBytes();
+    }
+    return unused;
 }
 
 }  // namespace tide

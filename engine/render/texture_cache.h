@@ -42,6 +42,8 @@ public:
     std::size_t size() const { return textures_.size(); }
     // The bytes of pixels the cached textures hold on the device, four a pixel.
     std::size_t memoryBytes() const;
+    // The cached textures that nothing but the cache holds, kept for the screens to come.
+    Texture2D::Totals unusedTotals() const;
     void setLoadObserver(LoadObserver observer) { observer_ = std::move(observer); }
 
     // The shared empty texture given for images that could not be loaded.

@@ -5,6 +5,7 @@
 #include "base/frame_time.h"
 #include "base/log.h"
 #include "platform/services.h"
+#include "platform/settings_store.h"
 #include "platform/view.h"
 #include "render/renderer.h"
 #include "scene/scene.h"
@@ -91,6 +92,7 @@ void Director::mainLoop(float dt) {
     drawScene();
     const auto drawn = std::chrono::steady_clock::now();
     AutoreleasePool::shared().drain();
+    settings().writeFlushed();
     if (textureSweepDue_) {
         textureCache_.removeUnusedTextures();
         textureSweepDue_ = false;
@@ -113,6 +115,7 @@ void Director::drawScene() {
     Renderer& r = renderer();
     r.beginFrame();  // which clears the frame
     if (running_) running_->visit(r, AffineTransform::identity());
+    if (displayStats_) statsOverlay_.draw(r);
     r.endFrame();
 }
 
@@ -132,7 +135,25 @@ void Director::logStats() {
     statsFrames_ = 0;
 }
 
-void Director::pause() { paused_ = true; }
+Holdings Director::holdings() const {
+    Texture2D::Totals textures = Texture2D::liveTotals();
+    Texture2D::Totals cachedOnly = textureCache_.unusedTotals();
+    textures.textures -= cachedOnly.textures;
+    textures.bytes -= cachedOnly.bytes;
+    return {.objects = Ref::liveCount() - cachedOnly.textures,
+            .nodes = Node::liveCount(),
+            .actions = actionManager_.getNumberOfRunningActions(),
+            .callbacks = scheduler_.callbackCount(),
+            .listeners = eventDispatcher_.listenerCount(),
+            .textures = textures.textures,
+            .textureBytes = textures.bytes};
+}
+
+// An app in the background may be stopped without another frame.
+void Director::pause() {
+    paused_ = true;
+    settings().writeFlushed();
+}
 
 void Director::resume() { paused_ = false; }
 
@@ -202,9 +223,11 @@ void Director::purge() {
     eventDispatcher_.setEnabled(true);
     textureCache_.removeAllTextures();
     textureCache_.setLoadObserver(nullptr);
+    statsOverlay_.reset();
     sceneObserver_ = nullptr;
     view_ = nullptr;
     AutoreleasePool::shared().drain();
+    settings().writeFlushed();
 
     designSize_ = View::kDefaultFrameSize;
     designSizeSet_ = false;

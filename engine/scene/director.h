@@ -2,7 +2,9 @@
 //
 // One frame, mainLoop(dt), does in order: (input has been dispatched by the platform before)
 // the scheduler and the actions, unless the director is paused; the pending scene change; the
-// drawing of the running scene through tide::renderer(); the draining of the autorelease pool.
+// drawing of the running scene through tide::renderer(); the draining of the autorelease pool;
+// the write of the settings, when anything since the last frame flushed them (so the flushes
+// of a frame make one write). Pausing and purging write flushed settings too.
 // Tests step the clock at a fixed 1/60 s with stepFrames(n).
 //
 // Screens see the design size (768 x 1024) as the window size. The physical frame, of any
@@ -27,6 +29,7 @@
 #include "base/math.h"
 #include "base/ref.h"
 #include "input/event_dispatcher.h"
+#include "render/stats_overlay.h"
 #include "render/texture_cache.h"
 #include "scene/scheduler.h"
 
@@ -45,6 +48,21 @@ enum class Projection { ORTHOGRAPHIC_2D };
 struct FrameTimes {
     double updateSeconds = 0.0;
     double drawSeconds = 0.0;
+};
+
+// What the game holds, as the engine counts it. Unlike the memory of the process, which
+// follows the allocator, the caches and the driver, these figures follow only what the game
+// does: the same frames and input give the same figures on any machine. The textures that
+// only the texture cache holds, kept from the screens before, are left out, so that the
+// figures tell what the screens on show hold.
+struct Holdings {
+    std::size_t objects = 0;    // reference-counted objects of every kind
+    std::size_t nodes = 0;
+    std::size_t actions = 0;    // running
+    std::size_t callbacks = 0;  // scheduled: timed callbacks and per-frame updates
+    std::size_t listeners = 0;  // of touches and keys
+    std::size_t textures = 0;   // showing anything
+    std::size_t textureBytes = 0;
 };
 
 class Director {
@@ -70,7 +88,8 @@ public:
     // --- the loop --------------------------------------------------------------------------
     void mainLoop(float dt);
     void stepFrames(int frames);
-    // Holds the scheduler and the actions; drawing and input go on.
+    // Holds the scheduler and the actions; drawing and input go on. Flushed settings are
+    // written at once: an app sent to the background may be stopped without another frame.
     void pause();
     void resume();
     bool isPaused() const { return paused_; }
@@ -83,10 +102,12 @@ public:
     // The last completed frame's.
     FrameTimes getLastFrameTimes() const { return lastFrameTimes_; }
 
-    // With statistics on, a line with the frame rate, draw calls and quads is logged once a
+    // With statistics on, the frame rate and the draw calls are drawn over the scene (see
+    // StatsOverlay), and a line with the frame rate, draw calls and quads is logged once a
     // second of simulated time.
     void setDisplayStats(bool display);
     bool isDisplayStats() const { return displayStats_; }
+    const StatsOverlay& getStatsOverlay() const { return statsOverlay_; }
 
     // --- window and design space -----------------------------------------------------------
     // The view the platform made for its window (or headless surface); null until one is set.
@@ -113,6 +134,7 @@ public:
     ActionManager& getActionManager() { return actionManager_; }
     EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
     TextureCache& getTextureCache() { return textureCache_; }
+    Holdings holdings() const;
 
     // --- ending ----------------------------------------------------------------------------
     // Asks for the end: the current frame finishes, then everything is torn down and
@@ -121,7 +143,8 @@ public:
     bool hasEnded() const { return ended_; }
     // Tears everything down now (not from inside the frame loop): the running and pending
     // scenes leave and are released, every callback, action, listener and texture goes, the
-    // autorelease pool is drained and the settings return to their defaults.
+    // autorelease pool is drained, flushed settings are written and the director's settings
+    // return to their defaults.
     void purge();
 
 private:
@@ -136,6 +159,7 @@ private:
     ActionManager actionManager_;
     EventDispatcher eventDispatcher_;
     TextureCache textureCache_;
+    StatsOverlay statsOverlay_;
 
     RefPtr<Scene> running_;
     RefPtr<Scene> next_;

@@ -25,9 +25,16 @@ uint8_t multiplyChannel(uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * 
 
 }  // namespace
 
-Node::Node() = default;
+namespace {
+std::size_t gLiveNodes = 0;
+}
+
+Node::Node() { ++gLiveNodes; }
+
+std::size_t Node::liveCount() { return gLiveNodes; }
 
 Node::~Node() {
+    --gLiveNodes;
     for (auto& child : children_) child->parent_ = nullptr;
     children_.clear();
     Director& director = *Director::getInstance();

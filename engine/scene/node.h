@@ -45,6 +45,8 @@ public:
 
     static Node* create() { return createInitialized<Node>(); }
     Node();
+    // Nodes alive in the process.
+    static std::size_t liveCount();
     // Second step of the create-then-init pattern; subclasses call their base's init first.
     virtual bool init() { return true; }
 

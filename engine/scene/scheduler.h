@@ -62,6 +62,9 @@ public:
 
     void update(float dt);
 
+    // The timed callbacks and per-frame updates scheduled and not yet ended.
+    std::size_t callbackCount() const { return timersByKey_.size() + updatesByTarget_.size(); }
+
 private:
     struct Timer;
     struct UpdateEntry;

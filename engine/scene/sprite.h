@@ -6,8 +6,8 @@
 // texture cache logs the file name once.
 //
 // Each sprite draws as one quad with its blend function (straight-alpha "over" by default)
-// and colour mask; consecutive sprites with the same texture, blend function and mask are
-// batched by the renderer into one draw call.
+// and colour mask; the renderer batches the quads of many sprites into few draw calls
+// (render/quad_batch.h).
 #pragma once
 
 #include <string>

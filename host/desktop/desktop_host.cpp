@@ -1,10 +1,11 @@
 #include "desktop/desktop_host.h"
 
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
 #include "base/log.h"
+#include "base/utf8.h"
+#include "desktop/user_folders.h"
 #include "platform/file_lookup.h"
 #include "platform/file_path.h"
 #include "platform/services.h"
@@ -17,11 +18,6 @@ namespace {
 const char* const kTag = "host";
 const char* const kPicturesSubfolder = "Shellora";
 
-const char* absoluteVariable(const char* name) {
-    const char* value = std::getenv(name);
-    return value && tide::isAbsolutePath(value) ? value : nullptr;
-}
-
 std::string timeStamp() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -31,33 +27,51 @@ std::string timeStamp() {
     return text;
 }
 
-// "Shellora 2026-12-23 14.20.05.png" in `folder`, or the first of " 2", " 3", ... after the
-// time that no file has yet, so two pictures shared in one second both stay.
-std::string freshPictureName(const std::string& folder, const std::string& extension) {
-    std::string stem = tide::joinPath(folder, std::string("Shellora ") + timeStamp());
-    std::string name = stem + extension;
-    for (int n = 2; std::filesystem::exists(name); ++n) name = stem + " " + std::to_string(n) + extension;
-    return name;
+// However many pictures are shared in one second.
+constexpr int kNamesASecond = 1000;
+
+// The extension of what `bytes` hold, or `fallback` when they are neither PNG nor JPEG.
+std::string extensionOf(const std::string& bytes, const std::string& fallback) {
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return ".png";
+    if (bytes.starts_with("\xFF\xD8\xFF")) return ".jpg";
+    return fallback;
+}
+
+// Writes `picture` as "Shellora 2026-12-23 14.20.05.png" in `folder`, or the first of " 2",
+// " 3", ... after the time that no file has, so two pictures shared in one second both stay;
+// the name it got, or "" when it could not be written.
+std::string writeUnderFreshName(tide::FileLookup& files, const std::string& folder, const std::string& picture,
+                                const std::string& extension) {
+    std::string stem = tide::joinPath(folder, std::string(kSharedPicturePrefix) + timeStamp());
+    for (int n = 1; n <= kNamesASecond; ++n) {
+        std::string name = stem + (n == 1 ? "" : " " + std::to_string(n)) + extension;
+        switch (files.writeFileUnderFreeName(name, picture)) {
+            case tide::FreeName::Claimed: return name;
+            case tide::FreeName::Taken: continue;
+            case tide::FreeName::Failed: return "";
+        }
+    }
+    tide::logMessage(tide::LogLevel::Error, kTag, "share: every name of \"%s\" is taken", stem.c_str());
+    return "";
 }
 
 }  // namespace
 
 std::string sharedPicturesFolder() {
-    if (const char* pictures = absoluteVariable("XDG_PICTURES_DIR")) {
-        return tide::joinPath(pictures, kPicturesSubfolder);
-    }
-    if (const char* home = absoluteVariable("HOME")) {
-        return tide::joinPath(tide::joinPath(home, "Pictures"), kPicturesSubfolder);
-    }
-    return "";
+    std::string pictures = userPicturesFolder();
+    return pictures.empty() ? pictures : tide::joinPath(pictures, kPicturesSubfolder);
 }
 
-DesktopHost::DesktopHost(Observer observer, CallbackDelivery deliver)
-    : observer_(std::move(observer)), deliver_(std::move(deliver)) {
+DesktopHost::DesktopHost(Observer observer, CallbackDelivery deliver, std::function<void()> close,
+                         std::string sharedFolder)
+    : observer_(std::move(observer)),
+      deliver_(std::move(deliver)),
+      close_(std::move(close)),
+      sharedFolder_(std::move(sharedFolder)) {
     const std::string returnsActivity = "()L" + classPath(HostClass::Activity) + ";";
     methods_ = {
         {HostClass::Activity, "call_multilang", kTakesString, &DesktopHost::logOnly},
-        {HostClass::Activity, "getInstance", returnsActivity, &DesktopHost::logOnly},
+        {HostClass::Activity, "getInstance", returnsActivity, &DesktopHost::leave},
         {HostClass::Bridge, "SaveImageAndroidJNI", kTakesString, &DesktopHost::share},
         {HostClass::Bridge, "taskbarRemoveCallback", kTakesNothing, &DesktopHost::logOnly},
         {HostClass::EngineActivity, "showInterstitialAd", kTakesNothing, &DesktopHost::logOnly},
@@ -103,8 +117,17 @@ void DesktopHost::logOnly(const HostCall& call) {
     for (const HostArgument& argument : call.arguments) {
         arguments += (arguments.empty() ? "" : ", ") + argumentText(argument);
     }
-    tide::logMessage(tide::LogLevel::Info, kTag, "%s(%s): nothing to do on the desktop", call.method.c_str(),
-                     arguments.c_str());
+    tide::logMessage(tide::LogLevel::Debug, kTag, "%s(%s): nothing to do on the desktop", call.method.c_str(),
+                     tide::printableText(arguments).c_str());
+}
+
+void DesktopHost::leave(const HostCall& call) {
+    if (!close_) {
+        tide::logMessage(tide::LogLevel::Debug, kTag, "%s(): no window to close", call.method.c_str());
+        return;
+    }
+    tide::logMessage(tide::LogLevel::Info, kTag, "%s(): the game is left; the window closes", call.method.c_str());
+    close_();
 }
 
 void DesktopHost::share(const HostCall& call) {
@@ -125,7 +148,7 @@ void DesktopHost::share(const HostCall& call) {
         tide::logMessage(tide::LogLevel::Error, kTag, "share: cannot read \"%s\"", source.c_str());
         return;
     }
-    std::string folder = sharedPicturesFolder();
+    std::string folder = sharedFolder_.empty() ? sharedPicturesFolder() : sharedFolder_;
     if (folder.empty()) {
         tide::logMessage(tide::LogLevel::Error, kTag,
                          "share: neither XDG_PICTURES_DIR nor HOME tells where \"%s\" goes", source.c_str());
@@ -138,8 +161,9 @@ void DesktopHost::share(const HostCall& call) {
                          error.message().c_str());
         return;
     }
-    std::string target = freshPictureName(folder, std::filesystem::path(*relative).extension().string());
-    if (files.writeFileAtomically(target, *picture)) {
+    std::string extension = extensionOf(*picture, std::filesystem::path(*relative).extension().string());
+    std::string target = writeUnderFreshName(files, folder, *picture, extension);
+    if (!target.empty()) {
         tide::logMessage(tide::LogLevel::Info, kTag, "shared \"%s\" as \"%s\"", name.c_str(), target.c_str());
     }
 }

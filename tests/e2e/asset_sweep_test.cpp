@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "engine/temp_folder.h"
@@ -110,6 +111,9 @@ std::string garbageFor(const std::string& name) {
 // An asset folder of links to the generated assets, but for the damaged ones.
 void makeAssetFolder(const std::string& folder, const std::set<std::string>& damaged, Damage damage) {
     fs::create_directories(folder);
+    // With every asset deleted the folder would be empty, which the player refuses as no asset
+    // folder at all; a file of no use to the game keeps it one.
+    std::ofstream(fs::path(folder) / "unused.txt") << "not an asset";
     for (const std::string& name : assetNames()) {
         fs::path file = fs::path(folder) / name;
         if (!damaged.count(name)) {

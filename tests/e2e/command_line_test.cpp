@@ -8,7 +8,8 @@ namespace {
 TEST(CommandLine, ReadsEveryOptionInBothForms) {
     CommandLine line = parseCommandLine({"--headless", "--script", "run.txt", "--trace=out/trace.jsonl", "--data",
                                          "/tmp/d", "--assets=/a", "--frame", "750x1334", "--device-language=de",
-                                         "--seed", "42", "--frames", "120", "--seconds=2.5"});
+                                         "--seed", "42", "--frames", "120", "--seconds=2.5", "--record", "rec.txt",
+                                         "--fps", "--log-level=debug"});
     ASSERT_EQ(line.error, "");
     const PlayerOptions& o = line.options;
     EXPECT_TRUE(o.headless);
@@ -22,14 +23,18 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.seconds, 2.5);
+    EXPECT_EQ(o.recordFile, "rec.txt");
+    EXPECT_TRUE(o.showFrameRate);
+    EXPECT_EQ(o.logLevel, tide::LogLevel::Debug);
     EXPECT_FALSE(o.help || o.version);
 }
 
 TEST(CommandLine, TheMonkeyTakesItsSeedAndItsNumberOfEvents) {
-    CommandLine line = parseCommandLine({"--headless", "--monkey", "7", "--events=20000"});
+    CommandLine line = parseCommandLine({"--headless", "--monkey", "7", "--events=20000", "--progress"});
     ASSERT_EQ(line.error, "");
     EXPECT_EQ(line.options.monkeySeed, 7u);
     EXPECT_EQ(line.options.monkeyEvents, 20000);
+    EXPECT_TRUE(line.options.progress);
     EXPECT_FALSE(line.options.seed) << "--monkey leaves --seed alone";
 }
 
@@ -74,6 +79,9 @@ TEST(CommandLine, BadOptionsSayWhatIsWrong) {
         {{"--monkey", "1", "--events", "0"}, "--events wants a number of events of 1 or more, not \"0\""},
         {{"--monkey", "1", "--script", "play.txt"}, "--monkey and --script both give the input; choose one"},
         {{"--events", "100"}, "--events counts the events of --monkey"},
+        {{"--progress"}, "--progress tells how far --monkey is"},
+        {{"--log-level", "verbose"}, "--log-level wants debug, info, warning or error, not \"verbose\""},
+        {{"--record="}, "--record wants a file or folder name"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parseCommandLine(c.arguments).error, c.error) << c.arguments.front();

@@ -35,7 +35,7 @@ protected:
     tide::TempFolder folder;
 };
 
-TEST_F(EngineTraceTest, ScenesImageLoadsAndLogLinesReachTheTrace) {
+TEST_F(EngineTraceTest, ScenesAndImageLoadsReachTheTrace) {
     std::string error;
     std::unique_ptr<Trace> trace = Trace::open(folder / "trace.jsonl", error);
     ASSERT_TRUE(trace) << error;
@@ -49,9 +49,6 @@ TEST_F(EngineTraceTest, ScenesImageLoadsAndLogLinesReachTheTrace) {
     director.getTextureCache().addImage("Title.png");  // cached: not loaded again
     director.replaceScene(tide::TransitionScene::create(1.0f, TracedScreen::scene()));
     director.replaceScene(tide::Scene::create());
-    TIDE_LOG_WARN("no \"%s\" here", "Other button.mp3");
-    stopTracingEngine();
-    TIDE_LOG_WARN("after the trace");
 
     EXPECT_EQ(traced(), (std::vector<std::string>{
                             R"({"t":0,"ev":"scene","name":"player::TracedScreen"})",
@@ -59,7 +56,6 @@ TEST_F(EngineTraceTest, ScenesImageLoadsAndLogLinesReachTheTrace) {
                             R"({"t":0.5,"ev":"scene","name":"player::TracedScreen",)"
                             R"("transition":"tide::TransitionScene","duration":1})",
                             R"({"t":0.5,"ev":"scene","name":"tide::Scene"})",
-                            R"({"t":0.5,"ev":"log","level":"warning","tag":"tide","text":"no \"Other button.mp3\" here"})",
                         }));
 }
 

@@ -157,33 +157,95 @@ TEST(HeadlessStop, TheRunEndsAtQuitAtTheEndOfTheScriptOrAtALimit) {
 }
 
 TEST(HeadlessStop, BadInputStopsTheRunWithAReasonAndAFailingStatus) {
+    namespace fs = std::filesystem;
     struct Case {
         std::vector<std::string> arguments;  // "{}" stands for the test's folder
-        const char* script;                  // written to {}/script.txt when given
+        std::string script;                  // written to {}/script.txt unless empty
         int exitCode;
         const char* says;
+        void (*prepare)(const tide::TempFolder& folder) = nullptr;
     };
     const Case cases[] = {
-        {{"--bogus"}, nullptr, 2, "unknown option \"--bogus\""},
-        {{"--headless"}, nullptr, 2, "--headless needs --script, --monkey, --frames or --seconds"},
-        {{"--headless", "--script", "{}/missing.txt"}, nullptr, 2, "cannot read the script"},
+        {{"--bogus"}, "", 2, "unknown option \"--bogus\""},
+        {{"--headless"}, "", 2, "--headless needs --script, --monkey, --frames or --seconds"},
+        {{"--headless", "--script", "{}/missing.txt"}, "", 2, "cannot read the script"},
+        {{"--headless", "--script", "{}"}, "", 2, "\": it is a folder"},
+        {{"--headless", "--script", "{}/script.txt"}, std::string(5u << 20, '\n'), 2, "it is larger than 4 MB"},
         {{"--headless", "--script", "{}/script.txt"}, "wait 1\ntap 1 2\nflip 3\n", 2,
          "line 3: unknown command \"flip\""},
-        {{"--headless", "--frames", "2", "--trace", "{}/no/such/folder/trace.jsonl"}, nullptr, 2,
+        {{"--headless", "--script", "{}/script.txt"}, "wait 1\nhost ScaleMyView 89\nhost ScaleMyVeiw 89\n", 2,
+         "line 3: the game answers no host callback \"ScaleMyVeiw\" (it answers AdColonyVideoShown, ScaleMyView,"},
+        // What is not printable in a bad line is shown escaped, never as raw bytes.
+        {{"--headless", "--script", "{}/script.txt"}, std::string("wait 1\n\x01\0zap\x1b[31m 1\n", 20), 2,
+         "line 2: unknown command \"\\x01\\x00zap\\x1b[31m\""},
+        {{"--headless", "--frames", "2", "--trace", "{}/no/such/folder/trace.jsonl"}, "", 2,
          "cannot write the trace"},
+        {{"--headless", "--frames", "2", "--assets", "{}/missing"}, "", 2,
+         "--assets: cannot open the folder \"{}/missing\": No such file or directory"},
+        {{"--headless", "--frames", "2", "--assets", "{}/script.txt"}, "wait 1\n", 2, "Not a directory"},
+        {{"--headless", "--frames", "2", "--assets", "{}/empty"}, "", 2, "--assets: the folder \"{}/empty\" holds no assets",
+         [](const tide::TempFolder& f) { fs::create_directory(f / "empty"); }},
+        {{"--headless", "--frames", "2", "--assets", "{}/loop"}, "", 2, "Too many levels of symbolic links",
+         [](const tide::TempFolder& f) { fs::create_directory_symlink(f / "loop", f / "loop"); }},
         {{"--headless", "--script", "{}/script.txt"}, "screenshot /no/such/folder/shot.png\n", 1,
          "screenshot \"/no/such/folder/shot.png\" was not saved"},
+        {{"--headless", "--script", "{}/script.txt", "--trace", "/dev/full"}, "wait 0.1\n", 1,
+         "the trace \"/dev/full\" is cut short: No space left on device"},
     };
     for (const Case& c : cases) {
         tide::TempFolder folder;
-        if (c.script) folder.write("script.txt", c.script);
+        if (!c.script.empty()) folder.write("script.txt", c.script);
+        if (c.prepare) c.prepare(folder);
         std::vector<std::string> arguments = {"--data", folder / "data"};
         for (const std::string& argument : c.arguments) arguments.push_back(inFolder(argument, folder.path()));
         PlayerRun run = runPlayerBinary(arguments, folder.path());
-        EXPECT_EQ(run.exitCode, c.exitCode) << c.says << "\n" << run.errors;
-        EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
+        std::string says = inFolder(c.says, folder.path());
+        EXPECT_EQ(run.exitCode, c.exitCode) << says << "\n" << run.errors;
+        EXPECT_NE(run.errors.find(says), std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors.find_first_of(std::string("\0\x01\x1b", 3)), std::string::npos) << run.errors;
     }
 }
+
+// 10.8 KB of the longest drags, which the run quits before: the moves are made as they come
+// due, so the script takes the memory of its lines (made beforehand, they would take 4 GB).
+TEST(HeadlessRun, AScriptOfTheLongestDragsTakesLittleMemory) {
+    tide::TempFolder folder;
+    std::string script = "quit\n";
+    for (int i = 0; i < 400; ++i) script += "drag 0 0 700 1000 7000 100000\n";
+    PlayerRun run = playScript(folder, script, {"--frame", "48x64"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_LT(run.peakKilobytes, 1L << 20) << "a GB or more";
+}
+
+#ifdef SHELLORA_ASSET_DIR
+// Symbolic links to every asset of the build, and the picture of the title replaced by one of
+// 6 GB, sparse on disk: a file no asset of the game comes near.
+TEST(HeadlessRun, AnAssetLargerThanAnyOfTheGameIsRefusedAndTheGameGoesOn) {
+    tide::TempFolder folder;
+    namespace fs = std::filesystem;
+    std::vector<std::string> arguments = baseArguments(folder);
+    std::string assets = folder / "assets";
+    fs::create_directory(assets);
+    for (const auto& entry : fs::directory_iterator(SHELLORA_ASSET_DIR)) {
+        fs::create_symlink(entry.path(), fs::path(assets) / entry.path().filename());
+    }
+    fs::remove(fs::path(assets) / "Title.png");
+    std::ofstream(fs::path(assets) / "Title.png").close();
+    fs::resize_file(fs::path(assets) / "Title.png", std::uintmax_t{6} << 30);
+    arguments.back() = assets;
+    arguments.insert(arguments.end(), {"--device-language", "en", "--script", folder.write("script.txt", "wait 1\n"),
+                                       "--trace", folder / "trace.jsonl"});
+    PlayerRun run = runPlayerBinary(arguments, folder.path());
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    bool named = false;
+    for (const json& line : eventsNamed(readTrace(folder / "trace.jsonl"), "log")) {
+        std::string text = line["text"];
+        named |= line["level"] == "warning" && text.find("Title.png") != std::string::npos &&
+                 text.find("not read") != std::string::npos;
+    }
+    EXPECT_TRUE(named) << run.errors;
+}
+#endif
 
 }  // namespace
 }  // namespace player

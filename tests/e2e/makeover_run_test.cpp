@@ -164,6 +164,11 @@ TEST_F(MakeoverRun, LookChosenInTheStudioIsWornInTheWardrobeAndItsPhotoShared) {
     std::string bytes = readWhole(photoPath);
     ASSERT_GE(bytes.size(), 3u);
     EXPECT_EQ(bytes.substr(0, 3), "\xFF\xD8\xFF") << "a JPEG, whatever its name says";
+    // The host reads it by that name; the copy the user sees is named for what it holds.
+    std::vector<std::string> shared = folder.list("pictures/Shellora");
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_TRUE(shared[0].ends_with(".jpg")) << shared[0];
+    EXPECT_EQ(readWhole(folder / ("pictures/Shellora/" + shared[0])), bytes);
 
     // The photo is the screen as it was when share was pressed, without the share and home
     // buttons. The 16:9 screenshot samples the photo's design pixels 2.67 to one across, so

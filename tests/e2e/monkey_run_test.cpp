@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/temp_folder.h"
+#include "platform/property_list.h"
 #include "player_output.h"
 #include "player_process.h"
 #include "scoped_variable.h"
@@ -102,8 +103,8 @@ std::vector<std::string> monkeyArguments(int seed, const tide::TempFolder& folde
 }
 
 TEST(MonkeyRun, ThreeSeedsPlayEveryScreenAndBetweenThemTouchEveryButtonAndTheLevelsTools) {
-    // Sharing copies each picture into the pictures folder; llvmpipe draws the tiny frame
-    // fastest on the calling thread alone. AddressSanitizer keeps freed memory aside, 256 MB
+    // The monkey's shares go under its data folder, never into the pictures folder; llvmpipe
+    // draws the tiny frame fastest on the calling thread alone. AddressSanitizer keeps freed memory aside, 256 MB
     // of it by default, which would look like growth to the memory check for most of a run;
     // 32 MB fill in its first tenth and still catch a use after free.
     tide::TempFolder pictures;
@@ -128,11 +129,13 @@ TEST(MonkeyRun, ThreeSeedsPlayEveryScreenAndBetweenThemTouchEveryButtonAndTheLev
         }
         Report report = readReport(run.output);
         for (const std::string& screen : kScreens) EXPECT_TRUE(report.screens.count(screen)) << screen;
+        EXPECT_FALSE(folders[i].list("data/shared").empty()) << "the pictures it shared";
         for (const auto& [screen, names] : report.touched) touched[screen].insert(names.begin(), names.end());
     }
     for (const auto& [screen, names] : kTools) {
         for (const std::string& name : names) EXPECT_TRUE(touched[screen].count(name)) << name << " on " << screen;
     }
+    EXPECT_EQ(pictures.list(), std::vector<std::string>{});
 }
 
 // The touches, keys, trips and callbacks of a trace, and the scenes they led to.
@@ -163,6 +166,45 @@ TEST(MonkeyRun, TheSameSeedPlaysTheSameRunAgain) {
     EXPECT_GT(eventsNamed(traces[0], "scene").size(), 1u) << "the monkey got past the main menu";
     EXPECT_EQ(traces[0], traces[1]);
     EXPECT_EQ(reports[0], reports[1]);
+}
+
+// Without --data the monkey plays on a fresh folder of its own, so what the user played before
+// (a language chosen, a view scaled) changes nothing: a seed plays the same stream run after
+// run, and the user's settings and pictures are left as they were.
+TEST(MonkeyRun, WithoutADataFolderASeedPlaysTheSameOnAFreshFolderWhateverTheUserPlayed) {
+    tide::TempFolder user;
+    std::string usedSettings = tide::writePropertyList(
+        tide::ValueMap{{"IsLocalAppLanguage", true}, {"MyMultiLanguageID", 29}, {"Scale_Ratio", 0.9}});
+    user.write("data-home/shellora/settings.plist", usedSettings);
+    user.write("tmp/.keep", "");
+    ScopedVariable dataHome("XDG_DATA_HOME", (user / "data-home").c_str());
+    ScopedVariable pictures("XDG_PICTURES_DIR", (user / "pictures").c_str());
+    ScopedVariable temporary("TMPDIR", (user / "tmp").c_str());
+    std::vector<json> traces[2];
+    for (int i = 0; i < 2; ++i) {
+        tide::TempFolder folder;
+        std::vector<std::string> arguments = {"--headless", "--monkey", "4", "--events", "400", "--frame", "48x64",
+                                              "--device-language", "en", "--trace", folder / "trace.jsonl"};
+#ifdef SHELLORA_ASSET_DIR
+        arguments.insert(arguments.end(), {"--assets", SHELLORA_ASSET_DIR});
+#endif
+        PlayerRun run = runPlayerBinary(arguments, folder.path());
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_NE(run.errors.find("monkey: plays on a fresh data folder " + user / "tmp/shellora-monkey-"),
+                  std::string::npos)
+            << run.errors;
+        std::vector<json> events = readTrace(folder / "trace.jsonl");
+        bool korean = false;
+        for (const json& texture : eventsNamed(events, "texture")) korean = korean || texture["file"] == "Korean.png";
+        EXPECT_FALSE(korean) << "the user's language choice was taken";
+        traces[i] = inputAndScenes(events);
+    }
+    EXPECT_GT(eventsNamed(traces[0], "scene").size(), 1u) << "the monkey got past the main menu";
+    EXPECT_EQ(traces[0], traces[1]);
+    EXPECT_EQ(user.read("data-home/shellora/settings.plist"), usedSettings);
+    EXPECT_EQ(user.list("data-home/shellora"), std::vector<std::string>{"settings.plist"});
+    EXPECT_EQ(user.list("tmp"), std::vector<std::string>{".keep"}) << "a run that passes takes its folder away";
+    EXPECT_FALSE(std::filesystem::exists(user / "pictures"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/engine_fixture.h"
 #include "monkey.h"
+#include "monkey_progress.h"
 #include "scene/menu.h"
 #include "scene/menu_item.h"
 #include "scene/sprite.h"
@@ -160,7 +161,7 @@ ScreenView testScreen() {
 
 struct MonkeyRun {
     MonkeyRun(uint64_t seed, long long events)
-        : report(events, [] { return std::size_t{0}; }),
+        : report(events, [] { return HeldFigures{}; }),
           monkey(seed, events, kScreen, testScreen, kCallbacks, report) {
         while (!monkey.finished() && target.frame < 10'000'000) {
             monkey.playFrame(target);
@@ -247,12 +248,37 @@ TEST(Monkey, PressesAgainWhatBroughtNewTargetsAndSoGetsToTheLastPage) {
         for (int i = 0; i < 18; ++i) view.targets.push_back({"Other" + std::to_string(i) + ".png", {40.0f + 110 * (i % 6), 600.0f + 100 * static_cast<float>(i / 6), 80, 80}});
         return view;
     };
-    MonkeyReport report(2000, [] { return std::size_t{0}; });
+    MonkeyReport report(2000, [] { return HeldFigures{}; });
     Monkey monkey(9, 2000, kScreen, look, kCallbacks, report);
     for (; !monkey.finished() && target.frame < 1'000'000; ++target.frame) monkey.playFrame(target);
     // Pressing the arrow no more often than any other target gets there about once in such a run.
     EXPECT_GE(target.arrivals, 5);
     EXPECT_TRUE(report.targetsTouched("Pages").count("Page" + std::to_string(kPages) + ".png"));
+}
+
+TEST(MonkeyProgress, SaysTheEventsTheScreensTheMemoryAndTheTimeLeft) {
+    MonkeyRun run(5, 400);
+    std::FILE* out = std::tmpfile();
+    ASSERT_TRUE(out);
+    MonkeyProgress progress(out, 800, 0.0);
+    progress.update(run.report);
+    std::fflush(out);
+    std::rewind(out);
+    char line[512] = {};
+    ASSERT_TRUE(std::fgets(line, sizeof line, out));
+    std::fclose(out);
+    std::string text = line;
+    EXPECT_TRUE(text.starts_with("monkey: 400 of 800 events (50%) in 0 s, ")) << text;
+    EXPECT_NE(text.find(std::to_string(run.report.screensReached().size()) + " screens and panels reached, "),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" MB resident; about 0 s left\n"), std::string::npos) << text;
+
+    struct Case {
+        double seconds;
+        const char* text;
+    } durations[] = {{0.4, "0 s"}, {59.6, "1 min 00 s"}, {125, "2 min 05 s"}, {3725, "1 h 02 min"}, {-3, "0 s"}};
+    for (const Case& c : durations) EXPECT_EQ(durationText(c.seconds), c.text) << c.seconds;
 }
 
 TEST(Monkey, HostCallbacksGetOddArgumentsButTheAssetFoldersStay) {
@@ -270,31 +296,79 @@ TEST(Monkey, HostCallbacksGetOddArgumentsButTheAssetFoldersStay) {
     EXPECT_TRUE(scaleArguments.count("") && scaleArguments.count("abc") && scaleArguments.count("\xff\xfe\xfd"));
 }
 
-TEST(MonkeyReport, MemoryMayGrowEarlyButNotOnAndOn) {
+// Two screens looked at in turn, a small one and a large one, holding what `held` says at
+// each event of the run.
+std::vector<std::string> growthOf(long long events, HeldFigures (*held)(bool large, long long event)) {
+    long long event = 0;
+    bool large = false;
+    MonkeyReport report(events, [&] { return held(large, event); });
+    for (; event < events; ++event) {
+        large = event % 3 == 0;
+        ScreenView view;
+        view.screen = large ? "Large" : "Small";
+        report.looked(view);
+        report.sent(MonkeyEvent::Tap, false);
+    }
+    return report.heldGrowth();
+}
+
+HeldFigures screenOf(bool large) {
+    HeldFigures held;
+    held.engine = {.objects = large ? 600u : 50u, .nodes = large ? 500u : 10u, .actions = 2, .callbacks = 3,
+                   .listeners = 2, .textures = large ? 90u : 8u, .textureBytes = (large ? 30u : 6u) << 20};
+    return held;
+}
+
+TEST(MonkeyReport, WhatAScreenHoldsAtTheLeastMayNotGrowFromTheFirstHalfOfTheRunToTheSecond) {
     struct Case {
         const char* shape;
-        std::size_t (*megabytesAt)(long long event);  // of 10,000
-        bool held;
+        HeldFigures (*held)(bool large, long long event);
+        std::vector<std::string> growth;
     };
     const Case cases[] = {
-        {"flat", [](long long) -> std::size_t { return 200; }, true},
-        {"loaded during the first tenth", [](long long e) -> std::size_t { return e < 500 ? 100 : 300; }, true},
-        {"a small wobble", [](long long e) -> std::size_t { return 200 + static_cast<std::size_t>(e % 20); }, true},
-        {"a leak of 10 kB an event", [](long long e) -> std::size_t { return 200 + static_cast<std::size_t>(e / 100); },
-         false},
-        {"a jump near the end", [](long long e) -> std::size_t { return e < 9500 ? 200 : 260; }, false},
+        {"the same", [](bool large, long long) { return screenOf(large); }, {}},
+        {"more while a screen is played",
+         [](bool large, long long e) {
+             HeldFigures held = screenOf(large);
+             held.engine.actions += static_cast<std::size_t>(e % 40);
+             held.sounds.loops = e % 7 == 0 ? 0 : 2;
+             return held;
+         },
+         {}},
+        {"a screen reached late",
+         [](bool large, long long e) { return e < 6000 ? screenOf(false) : screenOf(large); }, {}},
+        {"a node left behind every 100 events",
+         [](bool large, long long e) {
+             HeldFigures held = screenOf(large);
+             held.engine.objects += static_cast<std::size_t>(e / 100);
+             held.engine.nodes += static_cast<std::size_t>(e / 100);
+             return held;
+         },
+         {"on Large, 650 objects against 600", "on Large, 550 nodes against 500", "on Small, 100 objects against 50",
+          "on Small, 60 nodes against 10"}},
+        {"a texture kept by every visit",
+         [](bool large, long long e) {
+             HeldFigures held = screenOf(large);
+             held.engine.textureBytes += static_cast<std::size_t>(e / 3) << 14;
+             return held;
+         },
+         {"on Large, 56.0 MB of textures against 30.0", "on Small, 32.0 MB of textures against 6.0"}},
+        {"a loop never stopped",
+         [](bool large, long long e) {
+             HeldFigures held = screenOf(large);
+             held.sounds.loops = static_cast<std::size_t>(e / 200);
+             return held;
+         },
+         {"on Large, 25 looping sounds against 0", "on Small, 25 looping sounds against 0"}},
     };
-    for (const Case& c : cases) {
-        long long event = 0;
-        MonkeyReport report(10000, [&] { return c.megabytesAt(event) << 20; });
-        for (; event < 10000; ++event) report.sent(MonkeyEvent::Tap, false);
-        EXPECT_EQ(report.memoryHeld(), c.held) << c.shape << ": " << report.memory().growth();
-    }
+    for (const Case& c : cases) EXPECT_EQ(growthOf(10000, c.held), c.growth) << c.shape;
 
-    long long event = 0;
-    MonkeyReport shortRun(1000, [&] { return static_cast<std::size_t>(200 + event) << 20; });
-    for (; event < 1000; ++event) shortRun.sent(MonkeyEvent::Tap, false);
-    EXPECT_TRUE(shortRun.memoryHeld()) << "too short a run to tell";
+    auto leak = [](bool large, long long e) {
+        HeldFigures held = screenOf(large);
+        held.engine.objects += static_cast<std::size_t>(e);
+        return held;
+    };
+    EXPECT_TRUE(growthOf(9999, leak).empty()) << "too short a run to tell";
 }
 
 }  // namespace

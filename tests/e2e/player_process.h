@@ -3,6 +3,7 @@
 #pragma once
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@ struct PlayerRun {
     int exitCode = -1;  // -1 when the player did not exit normally
     std::string errors;  // what it wrote to stderr
     std::string output;  // and to stdout
+    long peakKilobytes = 0;  // its largest resident memory
 };
 
 // `text` (a script, an argument) with each "{}" standing for `folder`: screenshots are named by
@@ -32,12 +34,11 @@ inline std::string inFolder(std::string text, const std::string& folder) {
     return text;
 }
 
-// Starts `SHELLORA_PLAYER_BINARY arguments...` with stdout and stderr going to files in
-// `folder`, and returns its process id (0 when it could not start). The arguments go to the
-// program as they are: no shell sees them. With a `launcher` (a program found on PATH and its
-// words, such as a tracer), that runs the player instead.
-inline pid_t startPlayerBinary(const std::vector<std::string>& arguments, const std::string& folder,
-                               const std::vector<std::string>& launcher = {}) {
+// Starts `program arguments...` with stdout and stderr going to files in `folder`, and returns
+// its process id (0 when it could not start). A program without a '/' is found on PATH. The
+// arguments go to the program as they are: no shell sees them.
+inline pid_t startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::string& folder) {
     std::string errorsFile = folder + "/stderr.txt";
     std::string outputFile = folder + "/stdout.txt";
     posix_spawn_file_actions_t files;
@@ -45,8 +46,7 @@ inline pid_t startPlayerBinary(const std::vector<std::string>& arguments, const 
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
-    std::vector<std::string> words = launcher;
-    words.push_back(SHELLORA_PLAYER_BINARY);
+    std::vector<std::string> words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
@@ -56,6 +56,16 @@ inline pid_t startPlayerBinary(const std::vector<std::string>& arguments, const 
     if (posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = 0;
     posix_spawn_file_actions_destroy(&files);
     return pid;
+}
+
+// The player of this build (see startProgram). With a `launcher` (a program found on PATH and
+// its words, such as a tracer), that runs the player instead.
+inline pid_t startPlayerBinary(const std::vector<std::string>& arguments, const std::string& folder,
+                               const std::vector<std::string>& launcher = {}) {
+    std::vector<std::string> words = launcher;
+    words.push_back(SHELLORA_PLAYER_BINARY);
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return startProgram(words.front(), std::vector<std::string>(words.begin() + 1, words.end()), folder);
 }
 
 inline std::string readFileText(const std::string& path) {
@@ -69,7 +79,9 @@ inline std::string readFileText(const std::string& path) {
 inline PlayerRun waitForPlayer(pid_t pid, const std::string& folder) {
     PlayerRun run;
     int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    struct rusage usage {};
+    if (pid > 0 && wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    run.peakKilobytes = usage.ru_maxrss;
     run.errors = readFileText(folder + "/stderr.txt");
     run.output = readFileText(folder + "/stdout.txt");
     return run;

@@ -1,6 +1,8 @@
 // What the game keeps on the device, on the real player: the language chosen in the popup
-// outlives a kill at any moment, and a shared picture that cannot be written is logged and
-// never handed to the host.
+// outlives a kill at any moment; a write that fails (a shared picture, a language choice) is
+// logged, never handed to the host, shows the player nothing and makes the run exit with 1,
+// naming the file; the host's flood of callbacks makes one write a frame; and what a kill left
+// half-written goes at the next start.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -10,6 +12,7 @@
 #include <thread>
 
 #include "engine/temp_folder.h"
+#include "platform/property_list.h"
 #include "player_output.h"
 #include "player_process.h"
 #include "scoped_variable.h"
@@ -79,11 +82,18 @@ protected:
         return shown;
     }
 
-    // Whether the run of `name` told the host of `language`, which it does once it is stored.
-    bool told(const std::string& name, const Language& language) {
+    // Whether the run of `name` stored the choice of `language`: the host is told of it in the
+    // frame of the choice, whose settings are written at its end.
+    bool stored(const std::string& name, const Language& language) {
         std::string call = "call_multilang(" + std::to_string(language.id) + ")";
-        std::vector<std::string> calls = hostCalls(readTrace(folder / (name + ".jsonl")));
-        return std::count(calls.begin(), calls.end(), call) > 0;
+        bool told = false;
+        for (const json& event : readTrace(folder / (name + ".jsonl"))) {
+            told = told || (event["ev"] == "host" && hostCalls(std::vector<json>{event}).front() == call);
+            if (told && event["ev"] == "saved" && event["file"].get<std::string>().ends_with("settings.plist")) {
+                return true;
+            }
+        }
+        return false;
     }
 
     tide::TempFolder folder;
@@ -105,7 +115,7 @@ TEST_F(SavedFilesRun, AfterAKillAtAnyMomentTheNextStartShowsTheLastLanguageChose
     ASSERT_EQ(titleOnStart(), kGerman.title);
 
     const Language* shown = &kGerman;
-    int toldRounds = 0, changed = 0;
+    int storedRounds = 0, changed = 0;
     // The choice comes late in a run, after the start and the way to the popup.
     long long wholeMicroseconds = std::chrono::duration_cast<std::chrono::microseconds>(whole).count();
     std::uniform_int_distribution<long long> killAt(wholeMicroseconds / 2, wholeMicroseconds);
@@ -120,18 +130,18 @@ TEST_F(SavedFilesRun, AfterAKillAtAnyMomentTheNextStartShowsTheLastLanguageChose
 
         std::string title = titleOnStart();
         SCOPED_TRACE(name);
-        if (told(name, chosen)) {
-            ++toldRounds;
-            EXPECT_EQ(title, chosen.title) << "the choice was stored and told";
+        if (stored(name, chosen)) {
+            ++storedRounds;
+            EXPECT_EQ(title, chosen.title) << "the choice was stored";
         } else {
-            // Killed before it was told: stored or not, the one or the other, never lost.
+            // Killed before the trace told of it: stored or not, the one or the other, never lost.
             EXPECT_TRUE(title == chosen.title || title == shown->title) << title;
         }
         changed += title == chosen.title;
         shown = title == chosen.title ? &chosen : shown;
     }
-    std::printf("language kills: 6 rounds, %d killed after the host was told, %d with the new language shown\n",
-                toldRounds, changed);
+    std::printf("language kills: 6 rounds, %d killed after the choice was stored, %d with the new language shown\n",
+                storedRounds, changed);
 }
 
 // The first choice of a language, from a fresh data folder, killed at each of the run's file
@@ -187,7 +197,9 @@ TEST_F(SavedFilesRun, APictureThatCannotBeWrittenIsLoggedAndNotHandedToTheHost) 
         "wait 2.1\n";
     ScopedVariable pictures("XDG_PICTURES_DIR", (folder / "pictures").c_str());
     PlayerRun run = runPlayerBinary(arguments("share", share), folder.path());
-    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    EXPECT_NE(run.errors.find("shellora: could not write \"" + folder / "data/Image_Save.png\""), std::string::npos)
+        << run.errors;
     std::vector<json> events = readTrace(folder / "share.jsonl");
 
     bool named = false;
@@ -201,6 +213,60 @@ TEST_F(SavedFilesRun, APictureThatCannotBeWrittenIsLoggedAndNotHandedToTheHost) 
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path() << " left behind";
     }
     EXPECT_TRUE(fs::is_directory(fs::path(folder / "data") / "Image_Save.png" / "in the way"));
+}
+
+// The data folder is a file: nothing can be stored. The choice is made and shown all the same,
+// nothing tells the player, and the run names the file it could not write.
+TEST_F(SavedFilesRun, AChoiceThatCannotBeStoredIsShownAndTheRunSaysItWasNotStored) {
+    std::string data = folder.write("data", "a file where the data folder goes");
+    PlayerRun run = runPlayerBinary(arguments("choice", choosing(kGerman)), folder.path());
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    EXPECT_NE(run.errors.find("shellora: could not write \"" + data + "/settings.plist\""), std::string::npos)
+        << run.errors;
+    std::vector<json> events = readTrace(folder / "choice.jsonl");
+    std::vector<std::string> scenes = sceneNames(events);
+    ASSERT_GE(scenes.size(), 3u);
+    EXPECT_EQ(scenes.back(), "Main_screen") << "the main menu restarts in the language chosen";
+    std::vector<json> textures = eventsNamed(events, "texture");
+    EXPECT_TRUE(std::any_of(textures.begin(), textures.end(), [](const json& t) { return t["file"] == kGerman.title; }));
+    EXPECT_TRUE(eventsNamed(events, "saved").empty());
+    EXPECT_EQ(folder.read("data"), "a file where the data folder goes");
+}
+
+// The host reports its video advertisements as often as it likes: each report is stored, and
+// all those of a frame are written together at its end.
+TEST_F(SavedFilesRun, TheHostsCallbacksOfAFrameMakeOneWrite) {
+    std::string flood = "wait 0.5\n";
+    for (int i = 0; i < 500; ++i) flood += "host isAdColonyAdAvailable\nhost AdColonyVideoShown\n";
+    flood += "host isAdColonyAdAvailable\nwait 0.5\n";
+    PlayerRun run = runPlayerBinary(arguments("flood", flood), folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    std::vector<json> events = readTrace(folder / "flood.jsonl");
+    int callbacks = 0, writesAfter = 0;
+    for (const json& event : events) {
+        callbacks += event["ev"] == "host-callback";
+        writesAfter += callbacks > 0 && event["ev"] == "saved";
+    }
+    EXPECT_EQ(callbacks, 1001);
+    EXPECT_EQ(writesAfter, 1);
+    tide::ValueMap stored = tide::valueMapFromPropertyList(folder.read("data/settings.plist"), "settings.plist");
+    EXPECT_TRUE(tide::valueForKey(stored, "isAdColonyAdAvailable").asBool()) << "the last report";
+}
+
+// A kill between the write of a temporary and its rename leaves it behind; the next start
+// removes those that no write running now can own, in the data folder and in the pictures.
+TEST_F(SavedFilesRun, WhatAKillLeftHalfWrittenGoesAtTheNextStart) {
+    auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    const std::string leftovers[] = {"data/settings.plist.tmp-Ab12Cd", "data/Image_Save.png.tmp-x9Y8z7",
+                                     "pictures/Shellora/Shellora 2026-12-23 14.20.05.png.tmp-QwErTy"};
+    for (const std::string& name : leftovers) fs::last_write_time(folder.write(name, "cut short"), old);
+    folder.write("pictures/Shellora/Shellora 2026-12-23 14.20.05.png", "a shared picture");
+    ScopedVariable pictures("XDG_PICTURES_DIR", (folder / "pictures").c_str());
+    PlayerRun run = runPlayerBinary(arguments("start", "wait 0.1\n"), folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(folder / name)) << name;
+    EXPECT_EQ(folder.list("pictures/Shellora"), std::vector<std::string>{"Shellora 2026-12-23 14.20.05.png"});
+    EXPECT_EQ(folder.list("data"), std::vector<std::string>{"settings.plist"});
 }
 
 }  // namespace

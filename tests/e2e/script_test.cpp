@@ -62,6 +62,14 @@ TEST(ScriptLine, ReadsEveryCommand) {
     }
 }
 
+// The escapes of a quoted text: any byte, a line break or a tab can be given; a backslash
+// before anything else is itself.
+TEST(ScriptLine, QuotedTextsTakeEscapes) {
+    ScriptLineResult line = parseScriptLine("host ScaleMyView \"4\\x002\\n\\t\\r\\xfF\\xg1 C:\\dir\\\\\"");
+    ASSERT_TRUE(line.command) << line.error;
+    EXPECT_EQ(line.command->argument, std::string("4\0" "2\n\t\r\xff\\xg1 C:\\dir\\", 19));
+}
+
 TEST(ScriptLine, BlankAndCommentLinesAreNoCommand) {
     for (const char* line : {"", "   ", "\t\r", "# a comment", "   #tap 1 2"}) {
         ScriptLineResult result = parseScriptLine(line);
@@ -91,8 +99,11 @@ TEST(ScriptLine, BadLinesSayWhatIsWrong) {
         {"wait inf", "wait: S \"inf\" is not a number"},
         {"drag 1 2 3 4", "drag needs S"},
         {"drag 1 2 3 4 -0.5", "drag cannot last a negative time"},
-        {"drag 1 2 3 4 1 0", "drag: N \"0\" is not a number of moves from 1 to 100000"},
-        {"drag 1 2 3 4 1 2.5", "drag: N \"2.5\" is not a number of moves from 1 to 100000"},
+        {"drag 1 2 3 4 1 0", "drag: N \"0\" is not a number of moves from 1 to 960 (a touch moves at most 16 times a frame)"},
+        {"drag 1 2 3 4 1 2.5", "drag: N \"2.5\" is not a number of moves from 1 to 960 (a touch moves at most 16 times a frame)"},
+        {"drag 1 2 3 4 1 961", "drag: N \"961\" is not a number of moves from 1 to 960 (a touch moves at most 16 times a frame)"},
+        {"drag 0 0 700 1000 0 100000", "drag: N \"100000\" is not a number of moves from 1 to 16 (a touch moves at most 16 times a frame)"},
+        {"drag 0 0 1 1 1e9 100001", "drag: N \"100001\" is not a number of moves from 1 to 100000 (a touch moves at most 16 times a frame)"},
         {"drag 1 2 3 4 1 5 6", "too many values for drag"},
         {"key", "key needs a key name: back"},
         {"key escape", "unknown key \"escape\" (known: back)"},
@@ -124,6 +135,12 @@ TEST(Script, KeepsLineNumbersAndStopsAtTheFirstBadLine) {
     Script bad = parseScript("wait 1\ntap 1 2\n\ntap 1\nquit\n");
     EXPECT_EQ(bad.error, "line 4: tap needs Y");
     EXPECT_TRUE(bad.commands.empty());
+
+    // An editor's UTF-8 byte-order mark opens the file, not a command; anywhere else it is text.
+    Script marked = parseScript("\xEF\xBB\xBFwait 1\ntap 1 2\n");
+    EXPECT_EQ(marked.error, "");
+    EXPECT_EQ(marked.commands.size(), 2u);
+    EXPECT_EQ(parseScript("wait 1\n\xEF\xBB\xBFtap 1 2\n").error, "line 2: unknown command \"\xEF\xBB\xBFtap\"");
 }
 
 // Records what the script does, with the frame it was done in.
@@ -204,6 +221,31 @@ TEST(ScriptPlayer, ADragMovesEvenlyOverItsTime) {
     ASSERT_EQ(everyFrame.size(), 32u);  // down, 30 moves, up
     EXPECT_EQ(everyFrame[1], "1: move 2 0");
     EXPECT_EQ(everyFrame[30], "30: move 60 0");
+}
+
+// A drag's moves are made as they come due, and land where and when they would have.
+TEST(ScriptPlayer, LongDragsArePlayedAsTheyGo) {
+    std::string text;
+    for (int i = 0; i < 3; ++i) text += "drag 0 0 700 1000 2000 100000\n";
+    Script script = parseScript(text);
+    ASSERT_EQ(script.error, "");
+    ScriptPlayer player(std::move(script.commands));
+    struct CountingTarget : RecordingTarget {
+        void touch(TouchStep step, tide::Vec2 at) override {
+            ++touches;
+            if (step == TouchStep::Move) last = at;
+        }
+        long long touches = 0;
+        tide::Vec2 last;
+    } target;
+    // The first drag's half-way point, after 1000 of its 2000 seconds.
+    player.runDue(1000.0, target);
+    EXPECT_EQ(target.touches, 1 + 50000);
+    EXPECT_FLOAT_EQ(target.last.x, 350.0f);
+    EXPECT_FLOAT_EQ(target.last.y, 500.0f);
+    player.runDue(3 * 2000.0, target);
+    EXPECT_EQ(target.touches, 3LL * (100000 + 2));
+    EXPECT_TRUE(player.finished());
 }
 
 TEST(ScriptPlayer, AWaitAtTheEndIsWaitedFor) {

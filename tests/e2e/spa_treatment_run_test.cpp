@@ -288,8 +288,16 @@ TEST(SpaTreatmentRun, ChildFinishesEveryStepPageByPageAndTheSpaSaysThanks) {
     EXPECT_TRUE(skin(colourAt(folder / "1-done.png", forehead))) << "washed off";
     EXPECT_TRUE(pinkish(colourAt(folder / "2-mask.png", cheek))) << "the pink spot mask on";
     EXPECT_TRUE(skin(colourAt(folder / "2-done.png", cheek)));
-    EXPECT_TRUE(greenish(colourAt(folder / "3-cucumbers.png", leftEye))) << "a cucumber on her eye";
-    EXPECT_FALSE(greenish(colourAt(folder / "3-done.png", leftEye))) << "rinsed away";
+    // A cucumber slice's pale heart lies on her eye, its green flesh all round it.
+    auto greenRoundTheEye = [&](const std::string& png) {
+        int green = 0;
+        for (Vec2 step : {Vec2{-28, 0}, Vec2{28, 0}, Vec2{0, -28}, Vec2{0, 28}}) {
+            green += greenish(colourAt(png, leftEye + step));
+        }
+        return green;
+    };
+    EXPECT_EQ(greenRoundTheEye(folder / "3-cucumbers.png"), 4) << "a cucumber on her eye";
+    EXPECT_EQ(greenRoundTheEye(folder / "3-done.png"), 0) << "rinsed away";
     EXPECT_TRUE(skin(colourAt(folder / "6-done.png", forehead)));
 }
 

@@ -85,6 +85,17 @@ TEST(Trace, AFolderThatIsNotThereIsAnError) {
     EXPECT_NE(error.find("missing/trace.jsonl"), std::string::npos) << error;
 }
 
+TEST(Trace, AFullDiskCutsItShortAndSaysSo) {
+    std::string error;
+    std::unique_ptr<Trace> trace = Trace::open("/dev/full", error);
+    ASSERT_TRUE(trace) << error;
+    EXPECT_EQ(trace->writeError(), "");
+    trace->event("scene").text("name", "Main_screen");
+    trace->event("scene").text("name", "LevelScreen");
+    EXPECT_NE(trace->writeError().find("\"/dev/full\" is cut short: No space left on device"), std::string::npos)
+        << trace->writeError();
+}
+
 TEST(TracedServices, ReportWhatTheyPassOn) {
     tide::TempFolder folder;
     std::string error;
@@ -106,9 +117,13 @@ TEST(TracedServices, ReportWhatTheyPassOn) {
 
     tide::MemoryFileLookup memory;
     memory.setWritablePath("/data/");
-    TracedFileLookup files(memory, *trace);
+    FailedWrites failed;
+    TracedFileLookup files(memory, *trace, failed);
     ASSERT_TRUE(files.writeFileAtomically("Image_Save.png", "png"));
     EXPECT_EQ(memory.readFile("/data/Image_Save.png"), "png");
+    EXPECT_EQ(files.writeFileUnderFreeName("/pictures/a.png", "png"), tide::FreeName::Claimed);
+    EXPECT_EQ(files.writeFileUnderFreeName("/pictures/a.png", "png"), tide::FreeName::Taken);
+    EXPECT_TRUE(failed.paths().empty());
 
     std::string effect = R"({"t":0,"ev":"effect","file":"Other button.mp3","id":)" + std::to_string(id) +
                          R"(,"loop":false})";
@@ -122,6 +137,7 @@ TEST(TracedServices, ReportWhatTheyPassOn) {
                   R"({"t":0,"ev":"effects-stop-all"})",
                   R"({"t":0,"ev":"music-stop"})",
                   R"({"t":0,"ev":"saved","file":"Image_Save.png","path":"/data/Image_Save.png","bytes":3})",
+                  R"({"t":0,"ev":"saved","file":"/pictures/a.png","path":"/pictures/a.png","bytes":3})",
               }));
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "base/log.h"
 #include "base/math.h"
 #include "base/ref.h"
+#include "base/utf8.h"
 #include "base/value.h"
+#include "engine/log_capture.h"
 
 namespace tide {
 namespace {
@@ -81,6 +84,27 @@ public:
 private:
     int* destroyed_;
 };
+
+TEST(PrintableText, WhatATerminalWouldNotShowAsItIsIsEscaped) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"Image_Save.png", "Image_Save.png"},
+        {"Meerjungfrau €🧜 a\\b", "Meerjungfrau €🧜 a\\b"},
+        {std::string("4\0" "2", 3), "4\\x002"},
+        {"line\nnext\ttab\r", "line\\x0anext\\x09tab\\x0d"},
+        {"\x1b[31mred\x7f", "\\x1b[31mred\\x7f"},
+        {"bad \xff\xfe cut \xe2\x82", "bad \\xff\\xfe cut \\xe2\\x82"},
+        {"c1 \xc2\x85 and \xe2\x80\xa8", "c1 \\u0085 and \\u2028"},
+        {"surrogate \xed\xa0\x80", "surrogate \\xed\\xa0\\x80"},
+        {"cut \xf0\x9f\xa7", "cut \\xf0\\x9f\\xa7"},
+    };
+    for (const auto& [text, printable] : cases) {
+        EXPECT_EQ(printableText(text), printable) << printable;
+        EXPECT_EQ(printableText(printableText(text)), printable) << "printable text stays as it is";
+    }
+    LogCapture log;
+    logMessage(LogLevel::Warning, "test", "file \"%s\"", "a\x1b]0;title\x07.png");
+    EXPECT_TRUE(log.has(LogLevel::Warning, {"file \"a\\x1b]0;title\\x07.png\""})) << log.all();
+}
 
 TEST(Ref, AutoreleasedObjectsLiveUntilTheDrainUnlessRetained) {
     int destroyed = 0;

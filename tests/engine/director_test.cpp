@@ -6,6 +6,9 @@
 #include "action/instant_actions.h"
 #include "action/motion_actions.h"
 #include "engine_fixture.h"
+#include "input/touch_listener.h"
+#include "platform/services.h"
+#include "recording_renderer.h"
 #include "platform/view.h"
 #include "scene/director.h"
 #include "scene/layer.h"
@@ -89,6 +92,49 @@ TEST_F(DirectorTest, SceneChangesForgetTheTexturesOfScenesNoLongerOnShow) {
     EXPECT_EQ(cache.getTextureForKey("menu.png"), nullptr) << "two scenes back";
     for (const char* kept : {"level.png", "next.png", "ring.png"}) {
         EXPECT_NE(cache.getTextureForKey(kept), nullptr) << kept << ": on show, or the transition's own";
+    }
+}
+
+// The figures follow what the scene on show holds, not what the cache keeps for later: a
+// screen left and entered again holds the same as the first time.
+TEST_F(DirectorTest, HoldingsCountWhatTheScreensOnShowHold) {
+    for (const char* name : {"a.png", "b.png"}) addImageFile(name, 8, 4);
+    auto screen = [](const char* image) {
+        Scene* scene = Scene::create();
+        Sprite* sprite = Sprite::create(image);
+        scene->addChild(sprite);
+        sprite->runAction(MoveBy::create(10.0f, {5, 5}));
+        scene->schedule([](float) {}, "tick");
+        scene->scheduleOnce([](float) {}, 100.0f, "later");
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [](Touch*, Event*) { return true; };
+        Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, sprite);
+        return scene;
+    };
+    Holdings before = director.holdings();
+    director.runWithScene(screen("a.png"));
+    director.stepFrames(2);
+    Holdings onA = director.holdings();
+    EXPECT_EQ(onA.nodes - before.nodes, 2u);
+    EXPECT_EQ(onA.actions - before.actions, 1u);
+    EXPECT_EQ(onA.callbacks - before.callbacks, 2u);
+    EXPECT_EQ(onA.listeners - before.listeners, 1u);
+    EXPECT_EQ(onA.textures - before.textures, 1u);
+    EXPECT_EQ(onA.textureBytes - before.textureBytes, 8u * 4u * 4u);
+
+    director.replaceScene(TransitionScene::create(0.5f, screen("b.png")));
+    director.stepFrames(40);
+    EXPECT_NE(director.getTextureCache().getTextureForKey("a.png"), nullptr) << "kept after the transition";
+    Holdings onB = director.holdings();
+    EXPECT_EQ(onB.textures, onA.textures) << "a.png, which only the cache holds, is left out";
+    EXPECT_EQ(onB.objects, onA.objects);
+
+    director.replaceScene(screen("a.png"));
+    director.stepFrames(2);
+    Holdings again = director.holdings();
+    for (auto figure : {&Holdings::objects, &Holdings::nodes, &Holdings::actions, &Holdings::callbacks,
+                        &Holdings::listeners, &Holdings::textures, &Holdings::textureBytes}) {
+        EXPECT_EQ(again.*figure, onA.*figure);
     }
 }
 
@@ -178,6 +224,41 @@ TEST_F(DirectorTest, StatisticsAreLoggedOnceASecondWhileSwitchedOn) {
     director.setDisplayStats(true);
     director.stepFrames(120);
     EXPECT_EQ(logs.count("stats: 60.0 fps"), 2u);
+}
+
+// The overlay goes over the scene, in the bottom-left corner, and with it its font's texture,
+// which is given back when the director is torn down.
+TEST_F(DirectorTest, StatisticsDrawTheirOverlayOverTheSceneWhileSwitchedOn) {
+    testing::RecordingRenderer recorder;
+    installServices({.renderer = &recorder});
+    addImageFile("shell.png", 768, 1024);
+    Scene* scene = runScene();
+    Sprite* scenery = Sprite::create("shell.png");
+    scenery->setPosition(384, 512);
+    scene->addChild(scenery);
+    director.stepFrames(1);
+    ASSERT_EQ(recorder.draws.size(), 1u);
+    TextureId picture = recorder.draws[0].texture;
+
+    director.setDisplayStats(true);
+    director.stepFrames(2);
+    EXPECT_TRUE(director.getStatsOverlay().text().ends_with(" fps 1 draws")) << director.getStatsOverlay().text();
+    ASSERT_GT(recorder.draws.size(), 2u);
+    EXPECT_EQ(recorder.draws[0].texture, picture) << "the scene first";
+    for (std::size_t i = 1; i < recorder.draws.size(); ++i) {
+        const Quad& quad = recorder.draws[i].quad;
+        EXPECT_NE(recorder.draws[i].texture, picture);
+        EXPECT_LT(quad.tr.x, 400.0f) << "in the bottom-left corner";
+        EXPECT_LT(quad.tr.y, 60.0f);
+    }
+    std::size_t withOverlay = recorder.liveTextures();
+
+    director.setDisplayStats(false);
+    director.stepFrames(1);
+    EXPECT_EQ(recorder.draws.size(), 1u);
+    director.purge();
+    EXPECT_EQ(recorder.liveTextures(), withOverlay - 2) << "the scene's picture and the overlay's font";
+    resetServices();
 }
 
 TEST_F(DirectorTest, EndFinishesTheFrameThenTearsDown) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -46,6 +47,7 @@ protected:
         put("obb/QYX/a.png", "from the expansion file");
         put("secret.txt", "outside");
         memory.setSearchPaths(disk.searchPaths());
+        memory.setWritablePath(disk.writablePath());
     }
 
     void put(const std::string& name, const std::string& bytes) {
@@ -147,17 +149,86 @@ TEST(DiskFileLookup, AtomicWritesReplaceTheFileAndLeaveNothingElse) {
     EXPECT_TRUE(log.has(LogLevel::Error, {"no such folder/file"})) << log.all();
 }
 
-TEST_F(Lookups, RenamingMovesAFileOverAnother) {
+// Saved pictures and settings are the user's files like any other: as readable as the umask
+// lets a new file be, whether the write makes the file or replaces it.
+TEST(DiskFileLookup, AtomicWritesTakeTheModeTheUmaskAllows) {
+    TempFolder folder;
+    DiskFileLookup files(folder / "data");
+    for (auto [mask, mode] : {std::pair{022, 0644}, {077, 0600}, {002, 0664}}) {
+        mode_t previous = ::umask(static_cast<mode_t>(mask));
+        bool written = files.writeFileAtomically("Image_Save.png", "picture");
+        ::umask(previous);
+        ASSERT_TRUE(written);
+        struct stat info {};
+        ASSERT_EQ(::stat((folder / "data/Image_Save.png").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, static_cast<mode_t>(mode)) << "umask " << std::oct << mask;
+    }
+    EXPECT_EQ(folder.list("data"), std::vector<std::string>{"Image_Save.png"});
+}
+
+TEST_F(Lookups, AFileMovesOnlyToANameNothingHas) {
     for (FileLookup* files : both()) {
-        EXPECT_TRUE(files->renameFile(folder / "obb/QYX/a.png", folder / "assets/hair/strand.png"));
+        EXPECT_EQ(files->moveToFreeName(folder / "obb/QYX/a.png", folder / "assets/hair/strand.png"), FreeName::Taken);
+        EXPECT_EQ(files->readFile("hair/strand.png"), "strand") << "the file there stays";
+        EXPECT_EQ(files->readFile("a.png"), "from the expansion file");
+
+        EXPECT_EQ(files->moveToFreeName(folder / "obb/QYX/a.png", folder / "assets/hair/b.png"), FreeName::Claimed);
         EXPECT_EQ(files->readFile("a.png"), "from assets");
-        EXPECT_EQ(files->readFile("hair/strand.png"), "from the expansion file");
+        EXPECT_EQ(files->readFile("hair/b.png"), "from the expansion file");
 
         LogCapture log;
-        EXPECT_FALSE(files->renameFile(folder / "obb/QYX/a.png", folder / "c.png"));
+        EXPECT_EQ(files->moveToFreeName(folder / "obb/QYX/a.png", folder / "c.png"), FreeName::Failed);
         EXPECT_TRUE(log.has(LogLevel::Warning, {"cannot rename", "obb/QYX/a.png"})) << log.all();
     }
     EXPECT_EQ(folder.list("obb/QYX"), std::vector<std::string>{});
+}
+
+TEST_F(Lookups, AWriteUnderAFreeNameNeverReplacesAFile) {
+    for (FileLookup* files : both()) {
+        EXPECT_EQ(files->writeFileUnderFreeName("Shellora 1.png", "first"), FreeName::Claimed);
+        EXPECT_EQ(files->writeFileUnderFreeName(folder / "data/Shellora 1.png", "second"), FreeName::Taken);
+        EXPECT_EQ(files->readFile(folder / "data/Shellora 1.png"), "first");
+    }
+    EXPECT_EQ(folder.list("data"), std::vector<std::string>{"Shellora 1.png"}) << "no temporary is left";
+    LogCapture log;
+    EXPECT_EQ(disk.writeFileUnderFreeName(folder / "no such folder/file", "bytes"), FreeName::Failed);
+    EXPECT_TRUE(log.has(LogLevel::Error, {"no such folder/file"})) << log.all();
+}
+
+TEST(DiskFileLookup, AFileLargerThanAnyOfTheGameIsRefusedBeforeItIsRead) {
+    TempFolder folder;
+    std::string huge = folder.write("assets/Title.png", "");
+    std::filesystem::resize_file(huge, kLargestReadableFile + 1);  // sparse: takes no disk
+    folder.write("assets/small.png", "pixels");
+    DiskFileLookup files(folder / "data", {folder / "assets"});
+    LogCapture log;
+    EXPECT_EQ(files.readFile("Title.png"), std::nullopt);
+    EXPECT_TRUE(log.has(LogLevel::Warning, {huge, "not read"})) << log.all();
+    EXPECT_EQ(files.readFile("small.png"), "pixels");
+}
+
+// What a kill between a write and its rename leaves behind goes at the next start; what is
+// not ours, and what a write running now may still rename, stays.
+TEST(DiskFileLookup, StaleTemporariesOfOurWritesAreRemovedAtStart) {
+    TempFolder folder;
+    auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {"settings.plist.tmp-a1B2c3", "Image_Save.png.tmp-XyZ789", "notes.tmp-abc",
+                             "settings.plist.tmp-a1B2c3d", ".tmp-abcdef", "kept.txt"}) {
+        std::filesystem::last_write_time(folder.write(std::string("data/") + name, "left"), old);
+    }
+    folder.write("data/settings.plist.tmp-fresh1", "a write running now");
+    std::filesystem::last_write_time(folder.write("data/old folder.tmp-abcdef/inside", "x"), old);
+    std::filesystem::last_write_time(folder / "data/old folder.tmp-abcdef", old);
+
+    DiskFileLookup files(folder / "data");
+    EXPECT_EQ(folder.list("data"),
+              (std::vector<std::string>{".tmp-abcdef", "kept.txt", "notes.tmp-abc", "old folder.tmp-abcdef",
+                                        "settings.plist.tmp-a1B2c3d", "settings.plist.tmp-fresh1"}));
+
+    std::filesystem::last_write_time(folder.write("pictures/Shellora 2026.png.tmp-Q1w2E3", "left"), old);
+    std::filesystem::last_write_time(folder.write("pictures/Holiday.png.tmp-Q1w2E3", "the user's"), old);
+    EXPECT_EQ(removeStaleTemporaries(folder / "pictures", "Shellora "), 1);
+    EXPECT_EQ(folder.list("pictures"), std::vector<std::string>{"Holiday.png.tmp-Q1w2E3"});
 }
 
 // Sets an environment variable for the life of the object and puts the old value back.

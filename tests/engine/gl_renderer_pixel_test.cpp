@@ -198,7 +198,8 @@ TEST_F(GlRendererPixels, EraseStampScalesAlphaAndLeavesColour) {
     EXPECT_TRUE(pixelNear(twice.at(14, 8), {0, 0, 255, 255}, 0));
 }
 
-TEST_F(GlRendererPixels, QuadsSharingBlendAndMaskGoOutInOneDrawCallOverUpToEightTexturesWhenSmall) {
+TEST_F(GlRendererPixels, QuadsGoOutInAsFewDrawCallsAsWhatTheyCoverAndSampleIsWorth) {
+    openContext(256, 256);
     std::vector<uint8_t> white(4, 255);
     std::vector<BatchState> textures;
     for (int i = 0; i < 9; ++i) textures.push_back({gl().createTexture(1, 1, white.data()), BlendFunc::ALPHA, ColorMask::ALL});
@@ -207,7 +208,10 @@ TEST_F(GlRendererPixels, QuadsSharingBlendAndMaskGoOutInOneDrawCallOverUpToEight
     const BatchState other = textures[1];
     const BatchState additive{one.texture, BlendFunc::ADDITIVE, ColorMask::ALL};
     const BatchState alphaOnly{one.texture, BlendFunc::ALPHA, ColorMask::ALPHA_ONLY};
-    // Quad i is drawn with states[(i / run) % states.size()], sides[i % sides.size()] units square.
+    // Quad i is drawn with states[(i / run) % states.size()], sides[i % sides.size()] units
+    // square and turned; all of them over the same spot of the 256 x 256 frame, or `apart`,
+    // each in a square of its own (four to a row), or `off` the frame.
+    enum class Where { Together, Apart, Off };
     struct Case {
         const char* name;
         std::size_t quads;
@@ -215,37 +219,51 @@ TEST_F(GlRendererPixels, QuadsSharingBlendAndMaskGoOutInOneDrawCallOverUpToEight
         std::size_t run;
         std::size_t drawCalls;
         std::vector<float> sides = {2};
+        Where where = Where::Together;
+        std::size_t drawn = quads;
     };
     const Case cases[] = {
         {"one texture", 1000, {one}, 1, 1},
+        // Small quads on top of each other: one draw sampling their textures beats a draw each.
         {"textures alternate", 1000, {one, other}, 1, 1},
         {"textures in runs", 1000, {one, other}, 250, 1},
         {"eight textures interleave", 1000, eight, 1, 1},
-        // Each batch takes eight quads before the ninth texture finds no slot.
+        // Each draw takes eight quads before the ninth texture finds no slot.
         {"nine textures interleave", 90, textures, 1, 12},
         {"blends alternate", 10, {one, additive}, 1, 10},
         {"masks alternate", 10, {one, alphaOnly}, 1, 10},
-        {"more than a batch holds", 40000, {one}, 1, 3},
+        {"more than a draw holds", 40000, {one}, 1, 3},
         {"large quads of one texture", 10, {one}, 1, 1, {100}},
         {"large quads keep to their own texture", 10, {one, other}, 1, 10, {100}},
         // Small, small, large: [0 1] [2] [3 4] [5] [6 7] [8].
         {"a large quad among small ones of other textures", 9, {one, other, textures[2]}, 1, 6, {2, 2, 100}},
+        // Quads that cover nothing in common change places: a draw a texture, or a blend.
+        {"textures alternate apart", 16, {one, other}, 1, 2, {40}, Where::Apart},
+        {"four textures interleave apart", 16, {one, other, textures[2], textures[3]}, 1, 4, {40}, Where::Apart},
+        {"blends alternate apart", 16, {one, additive}, 1, 2, {40}, Where::Apart},
+        {"no area", 10, {one, other}, 1, 0, {0}, Where::Together, 0},
+        {"outside the frame", 10, {one, other}, 1, 0, {6}, Where::Off, 0},
     };
     NullRenderer null;
+    null.setFrameSize(256, 256);
     for (const Case& c : cases) {
         for (Renderer* renderer : {static_cast<Renderer*>(&gl()), static_cast<Renderer*>(&null)}) {
             renderer->beginFrame();
             for (std::size_t i = 0; i < c.quads; ++i) {
                 const BatchState& state = c.states[(i / c.run) % c.states.size()];
                 const float side = c.sides[i % c.sides.size()];
-                Quad quad = quadFor(Rect(0, 0, side, side), AffineTransform::rotationClockwise(30),
+                const Vec2 at = c.where == Where::Apart ? Vec2{float(i % 4) * 60 + 30, float(i / 4) * 60 + 30}
+                                : c.where == Where::Off ? Vec2{-20, 30}
+                                                        : Vec2{};
+                Quad quad = quadFor(Rect(-side / 2, -side / 2, side, side),
+                                    AffineTransform::rotationClockwise(30).followedBy(AffineTransform::translation(at.x, at.y)),
                                     Color4B(255, 255, 255, 128));
                 renderer->drawQuads(state.texture, state.blend, state.mask, &quad, 1);
             }
             renderer->endFrame();
             EXPECT_EQ(renderer->lastFrameStats().drawCalls, c.drawCalls)
                 << c.name << (renderer == &null ? " (null renderer)" : "");
-            EXPECT_EQ(renderer->lastFrameStats().quads, c.quads) << c.name;
+            EXPECT_EQ(renderer->lastFrameStats().quads, c.drawn) << c.name;
         }
     }
 }
@@ -269,7 +287,7 @@ TEST_F(GlRendererPixels, TexturesSharingADrawCallShowTheSamePixelsAsDrawnOneByOn
         for (int i = 0; i < 40; ++i) {
             AffineTransform place = AffineTransform::rotationClockwise(float(i * 17))
                                         .followedBy(AffineTransform::translation(float(10 + (i * 7) % 70), float(10 + (i * 11) % 70)));
-            Quad quad = quadFor(Rect(-8, -8, 16, 16), place, Color4B(255, uint8_t(255 - i * 4), 255, uint8_t(128 + i * 3)));
+            Quad quad = quadFor(Rect(-3, -3, 6, 6), place, Color4B(255, uint8_t(255 - i * 4), 255, uint8_t(128 + i * 3)));
             gl().drawQuads(textures[std::size_t(i) % textureCount], BlendFunc::ALPHA, ColorMask::ALL, &quad, 1);
             if (oneByOne) gl().flush();
         }
@@ -284,6 +302,87 @@ TEST_F(GlRendererPixels, TexturesSharingADrawCallShowTheSamePixelsAsDrawnOneByOn
         EXPECT_EQ(gl().lastFrameStats().drawCalls, 40u);
         EXPECT_TRUE(batched.bytes() == oneByOne.bytes()) << textureCount << " textures";
     }
+}
+
+TEST_F(GlRendererPixels, QuadsThatChangePlacesShowTheSamePixelsAsDrawnInTheirOrder) {
+    openContext(128, 128);
+    // Four textures of 8 x 8 texels, each a gradient of its own colour and coverage.
+    std::vector<TextureId> textures;
+    for (int t = 0; t < 4; ++t) {
+        std::vector<uint8_t> texels;
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                texels.insert(texels.end(), {uint8_t(t * 60 + x * 20), uint8_t(255 - y * 30), uint8_t(t * 80), uint8_t(100 + x * 15 + y)});
+            }
+        }
+        textures.push_back(gl().createTexture(8, 8, texels.data()));
+    }
+    // Large turned quads, textures cycling quad by quad, some apart and some overlapping
+    // the ones before, in one frame or with a flush after each.
+    auto drawFrame = [&](bool oneByOne) {
+        gl().beginFrame();
+        for (int i = 0; i < 60; ++i) {
+            AffineTransform place = AffineTransform::rotationClockwise(float(i * 23))
+                                        .followedBy(AffineTransform::translation(float(8 + (i * 37) % 112), float(8 + (i * 53) % 112)));
+            Quad quad = quadFor(Rect(-10, -10, 20, 20), place, Color4B(255, uint8_t(255 - i * 3), 255, uint8_t(120 + i * 2)));
+            gl().drawQuads(textures[std::size_t(i) % textures.size()], BlendFunc::ALPHA, ColorMask::ALL, &quad, 1);
+            if (oneByOne) gl().flush();
+        }
+        gl().endFrame();
+        return readFrame();
+    };
+    const Picture batched = drawFrame(false);
+    const std::size_t drawCalls = gl().lastFrameStats().drawCalls;
+    EXPECT_LT(drawCalls, 60u) << "quads apart share a draw";
+    EXPECT_GT(drawCalls, 4u) << "quads over others of other textures keep their order";
+    EXPECT_TRUE(batched.bytes() == drawFrame(true).bytes());
+}
+
+TEST_F(GlRendererPixels, OpaquePicturesReplaceWhatIsUnderThemAsBlendingWould) {
+    // An opaque picture, and the same pixels in a render target, which the renderer cannot
+    // know to be opaque and so blends.
+    std::vector<uint8_t> texels;
+    for (int i = 0; i < 16; ++i) texels.insert(texels.end(), {uint8_t(i * 16), uint8_t(255 - i * 9), uint8_t(i * 5), 255});
+    TextureId picture = gl().createTexture(4, 4, texels.data());
+    RenderTargetId copy = gl().createRenderTarget(4, 4);
+    gl().pushTarget(copy, Size(4, 4));
+    gl().clear(Color4F(0, 0, 0, 0));
+    // Upside down, so that the target's texture, stored bottom row first, shows it upright.
+    Quad whole = quadFor(Rect(0, 0, 4, 4), AffineTransform::identity(), Color4B(255, 255, 255, 255));
+    for (Vertex* v : {&whole.bl, &whole.br, &whole.tl, &whole.tr}) v->v = 1.0f - v->v;
+    gl().drawQuads(picture, BlendFunc::DISABLE, ColorMask::ALL, &whole, 1);
+    gl().popTarget();
+    std::vector<uint8_t> bottomRowFirst;
+    for (int row = 3; row >= 0; --row) bottomRowFirst.insert(bottomRowFirst.end(), texels.begin() + row * 16, texels.begin() + row * 16 + 16);
+    ASSERT_TRUE(read(copy, 4, 4).bytes() == bottomRowFirst) << "the target holds the picture's pixels as its texture does";
+    // Tinted and turned over a background, at full opacity and at a little less, into the
+    // frame and into a transparent target.
+    RenderTargetId target = gl().createRenderTarget(64, 64);
+    auto drawWith = [&](TextureId texture, RenderTargetId into) {
+        if (into == 0) {
+            gl().beginFrame();
+        } else {
+            gl().pushTarget(into, Size(64, 64));
+            gl().clear(Color4F(0, 0, 0, 0));
+        }
+        Quad under = quadFor(Rect(0, 0, 64, 32), AffineTransform::identity(), Color4B(40, 90, 200, 160));
+        gl().drawQuads(0, BlendFunc::ALPHA, ColorMask::ALL, &under, 1);
+        for (int i = 0; i < 6; ++i) {
+            AffineTransform place = AffineTransform::rotationClockwise(float(i * 31))
+                                        .followedBy(AffineTransform::translation(float(10 + i * 9), float(12 + i * 7)));
+            Quad quad = quadFor(Rect(-9, -9, 18, 18), place, Color4B(255, uint8_t(200 + i * 10), 180, i % 2 ? 255 : 250));
+            gl().drawQuads(texture, BlendFunc::ALPHA, ColorMask::ALL, &quad, 1);
+        }
+        if (into == 0) {
+            gl().endFrame();
+            return readFrame();
+        }
+        gl().popTarget();
+        return read(into, 64, 64);
+    };
+    const TextureId blended = gl().renderTargetTexture(copy);
+    EXPECT_TRUE(drawWith(picture, 0).bytes() == drawWith(blended, 0).bytes()) << "into the frame";
+    EXPECT_TRUE(drawWith(picture, target).bytes() == drawWith(blended, target).bytes()) << "into a transparent target";
 }
 
 TEST_F(GlRendererPixels, RenderTargetsHaveTheirOwnProjectionAndReadTopRowFirst) {
@@ -316,6 +415,45 @@ TEST_F(GlRendererPixels, RenderTargetsHaveTheirOwnProjectionAndReadTopRowFirst) 
     EXPECT_TRUE(pixelNear(frame.at(2, 2), {255, 0, 0, 255}, 0)) << "plain: the top went to the bottom";
     EXPECT_TRUE(pixelNear(frame.at(2, 32 + 14), {255, 0, 0, 255}, 0)) << "flipped: the top stays on top";
     EXPECT_TRUE(pixelNear(frame.at(2, 32 + 2), {0, 0, 0, 255}, 0));
+}
+
+TEST_F(GlRendererPixels, AFrameIsClearedToOpaqueBlackHoweverItBegins) {
+    RenderTargetId target = gl().createRenderTarget(8, 8);
+    const Color4B white(255, 255, 255, 255);
+    // After a frame that leaves white everywhere, frames that draw into a target before
+    // anything else, then into a corner of the frame or nothing of it, read when they end or
+    // before.
+    struct Case {
+        const char* name;
+        bool drawsIntoFrame;
+        bool readBeforeTheEnd;
+    };
+    const Case cases[] = {{"a corner drawn", true, false}, {"nothing drawn", false, false}, {"read before the end", false, true}};
+    for (const Case& c : cases) {
+        gl().beginFrame();
+        Quad all = quadFor(Rect(0, 0, 64, 64), AffineTransform::identity(), white);
+        gl().drawQuads(0, BlendFunc::ALPHA, ColorMask::ALL, &all, 1);
+        gl().endFrame();
+        gl().beginFrame();
+        gl().pushTarget(target, Size(8, 8));
+        gl().clear(Color4F(0, 1, 0, 1));
+        Quad inTarget = quadFor(Rect(0, 0, 4, 4), AffineTransform::identity(), white);
+        gl().drawQuads(0, BlendFunc::ALPHA, ColorMask::ALL, &inTarget, 1);
+        gl().popTarget();
+        Quad corner = quadFor(Rect(0, 0, 8, 8), AffineTransform::identity(), Color4B(0, 0, 255, 255));
+        if (c.drawsIntoFrame) gl().drawQuads(0, BlendFunc::ALPHA, ColorMask::ALL, &corner, 1);
+        Picture frame(64, 64);
+        if (c.readBeforeTheEnd) {
+            ASSERT_TRUE(gl().readPixels(0, 64, 64, frame.data()));
+        }
+        gl().endFrame();
+        if (!c.readBeforeTheEnd) frame = readFrame();
+        EXPECT_TRUE(pixelNear(frame.at(40, 40), {0, 0, 0, 255}, 0)) << c.name;
+        if (c.drawsIntoFrame) {
+            EXPECT_TRUE(pixelNear(frame.at(2, 2), {0, 0, 255, 255}, 0)) << c.name;
+        }
+        EXPECT_TRUE(pixelNear(read(target, 8, 8).at(6, 1), {0, 255, 0, 255}, 0)) << c.name;
+    }
 }
 
 TEST_F(GlRendererPixels, NestedTargetsReturnToTheOuterOne) {

@@ -6,13 +6,17 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <thread>
 
 #include "backends/disk_file_lookup.h"
 #include "engine/log_capture.h"
 #include "engine/temp_folder.h"
+#include "platform/memory_file_lookup.h"
 #include "platform/property_list.h"
+#include "platform/services.h"
+#include "scene/director.h"
 
 namespace tide {
 namespace {
@@ -29,7 +33,8 @@ TEST(FileSettingsStore, ValuesComeBackWithTheirTypesAfterAReopen) {
         store.setString("name", "Shellora & friends <3");
         store.setInt("replaced", 5);
         store.setString("replaced", "now text");
-        ASSERT_TRUE(store.flush());
+        store.flush();
+        ASSERT_TRUE(store.writeFlushed());
     }
     LogCapture log;
     FileSettingsStore store(files);
@@ -75,13 +80,115 @@ TEST(FileSettingsStore, AFileThatCannotBeUsedIsKeptAsideAndTheStoreStartsEmpty) 
             EXPECT_EQ(folder.list(), std::vector<std::string>{"settings.plist.corrupt"}) << what;
             EXPECT_EQ(folder.read("settings.plist.corrupt"), bytes) << what;
             store.setInt("MyMultiLanguageID", 4);
-            EXPECT_TRUE(store.flush()) << what;
+            store.flush();
+            EXPECT_TRUE(store.writeFlushed()) << what;
         }
         log.clear();
         FileSettingsStore reopened(files);
         EXPECT_EQ(reopened.getInt("MyMultiLanguageID"), 4) << what;
         EXPECT_FALSE(log.any(LogLevel::Error)) << what << "\n" << log.all();
     }
+}
+
+// A second damaged file never takes the place of the first one kept aside, whatever has the
+// first name.
+TEST(FileSettingsStore, ADamagedFileIsKeptAsideUnderAFreeName) {
+    struct Case {
+        const char* what;
+        void (*prepare)(const TempFolder& folder);
+        const char* keptAs;
+    };
+    const Case cases[] = {
+        {"a file kept before", [](const TempFolder& f) { f.write("settings.plist.corrupt", "the first damage"); },
+         "settings.plist.corrupt-2"},
+        {"a folder", [](const TempFolder& f) { f.write("settings.plist.corrupt/inside", "x"); },
+         "settings.plist.corrupt-2"},
+        {"two names",
+         [](const TempFolder& f) {
+             f.write("settings.plist.corrupt", "the first damage");
+             f.write("settings.plist.corrupt-2", "the second damage");
+         },
+         "settings.plist.corrupt-3"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        c.prepare(folder);
+        folder.write("settings.plist", "damaged");
+        DiskFileLookup files(folder.path());
+        LogCapture log;
+        FileSettingsStore store(files);
+        EXPECT_TRUE(store.values().empty()) << c.what;
+        EXPECT_EQ(folder.read(c.keptAs), "damaged") << c.what;
+        EXPECT_TRUE(log.has(LogLevel::Error, {c.keptAs})) << c.what << "\n" << log.all();
+        if (std::filesystem::is_regular_file(folder / "settings.plist.corrupt")) {
+            EXPECT_EQ(folder.read("settings.plist.corrupt"), "the first damage") << c.what;
+        }
+        store.setInt("MyMultiLanguageID", 4);
+        store.flush();
+        EXPECT_TRUE(store.writeFlushed()) << c.what;
+    }
+}
+
+// Files whose damaged settings cannot be moved anywhere.
+class NoRenames : public MemoryFileLookup {
+public:
+    FreeName moveToFreeName(const std::string&, const std::string&) override { return FreeName::Failed; }
+};
+
+TEST(FileSettingsStore, ADamagedFileThatCannotBeMovedIsNeverOverwritten) {
+    NoRenames files;
+    const std::string path = files.writablePath() + "settings.plist";
+    files.addFile(path, "damaged");
+    LogCapture log;
+    FileSettingsStore store(files);
+    EXPECT_TRUE(log.has(LogLevel::Error, {path, "kept as it is"})) << log.all();
+    store.setBool("IsLocalAppLanguage", true);
+    store.flush();
+    EXPECT_FALSE(store.writeFlushed());
+    EXPECT_TRUE(log.has(LogLevel::Error, {"settings not written", path})) << log.all();
+    EXPECT_EQ(files.readFile(path), "damaged");
+}
+
+// Counts the writes of the files it keeps in memory.
+class CountedWrites : public MemoryFileLookup {
+public:
+    bool writeFileAtomically(const std::string& path, const std::string& bytes) override {
+        ++writes;
+        return MemoryFileLookup::writeFileAtomically(path, bytes);
+    }
+    int writes = 0;
+};
+
+TEST(FileSettingsStore, TheFlushesOfAFrameMakeOneWriteAtItsEnd) {
+    CountedWrites files;
+    FileSettingsStore store(files);
+    installServices({.settings = &store});
+    Director& director = *Director::getInstance();
+    auto stored = [&] { return valueMapFromPropertyList(files.readFile(store.path()).value_or(""), "settings"); };
+
+    for (int i = 0; i < 10000; ++i) {
+        store.setBool("isAdColonyAdAvailable", i % 2 == 0);
+        store.flush();
+    }
+    EXPECT_EQ(files.writes, 0) << "not before the frame ends";
+    director.stepFrames(1);
+    EXPECT_EQ(files.writes, 1);
+    EXPECT_FALSE(valueForKey(stored(), "isAdColonyAdAvailable").asBool()) << "the last value";
+    director.stepFrames(3);
+    EXPECT_EQ(files.writes, 1) << "nothing flushed since";
+
+    store.setInt("MyMultiLanguageID", 19);
+    store.flush();
+    director.pause();  // the app goes to the background, where it may be stopped
+    EXPECT_EQ(files.writes, 2);
+    EXPECT_EQ(valueForKey(stored(), "MyMultiLanguageID").asInt(), 19);
+
+    store.setFloat("Scale_Ratio", 0.9f);
+    store.flush();
+    director.purge();  // the game ends
+    EXPECT_EQ(files.writes, 3);
+    EXPECT_EQ(valueForKey(stored(), "Scale_Ratio").asFloat(), 0.9f);
+    resetServices();
 }
 
 TEST(FileSettingsStore, AFailedFlushSaysSo) {
@@ -91,7 +198,8 @@ TEST(FileSettingsStore, AFailedFlushSaysSo) {
     std::filesystem::remove_all(folder / "data");
     LogCapture log;
     store.setBool("isObbLoaded", true);
-    EXPECT_FALSE(store.flush());
+    store.flush();
+    EXPECT_FALSE(store.writeFlushed());
     EXPECT_TRUE(log.has(LogLevel::Error, {"settings.plist"})) << log.all();
 }
 
@@ -114,7 +222,8 @@ std::string checkText(int counter) {
         store.setInt("counter", counter);
         store.setString("check", checkText(counter));
         store.setFloat("half", static_cast<float>(counter) * 0.5f);
-        if (!store.flush()) ::_exit(2);
+        store.flush();
+        if (!store.writeFlushed()) ::_exit(2);
         if (::write(acknowledgements, &counter, sizeof counter) != sizeof counter) ::_exit(3);
     }
 }

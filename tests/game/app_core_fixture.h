@@ -40,10 +40,7 @@ public:
         journal_.push_back("set " + key + " = " + text);
         MemorySettingsStore::setFloat(key, value);
     }
-    bool flush() override {
-        journal_.push_back("flush");
-        return true;
-    }
+    void flush() override { journal_.push_back("flush"); }
 
 private:
     Journal& journal_;

@@ -75,12 +75,23 @@ TEST_F(NativeCallbacksTest, ViewScaleBeforeAnySceneRunsIsKeptAndTheTaskBarRemove
 // refused like text that is no number; spaces around a number are no reason to refuse it.
 TEST_F(NativeCallbacksTest, ViewScaleThatIsNoPercentageOfHalfTheScreenOrMoreIsLoggedAndIgnored) {
     tide::Scene* scene = runningScene();
-    for (const char* text : {"", " ", "abc", "89abc", "8 9", "-1", "0", "48", "100", "1e2", "99999999999"}) {
+    // What is not printable in the text is logged escaped, all of it.
+    const std::pair<std::string, const char*> texts[] = {
+        {"", "\"\""},           {" ", "\" \""},
+        {"abc", "\"abc\""},     {"89abc", "\"89abc\""},
+        {"8 9", "\"8 9\""},     {"-1", "\"-1\""},
+        {"0", "\"0\""},         {"48", "\"48\""},
+        {"100", "\"100\""},     {"1e2", "\"1e2\""},
+        {"99999999999", "\"99999999999\""},
+        {std::string("4\0" "2", 3), "\"4\\x002\""}, {"8\n9\x1b[2J", "\"8\\x0a9\\x1b[2J\""},
+        {"\xff\xfe", "\"\\xff\\xfe\""},
+    };
+    for (const auto& [text, logged] : texts) {
         tide::LogCapture log;
         deliver("ScaleMyView", text);
-        EXPECT_EQ(ScalePixels, 100.0f) << '"' << text << '"';
-        EXPECT_FALSE(IsScaleWithAnimation) << '"' << text << '"';
-        EXPECT_TRUE(log.has(tide::LogLevel::Error, {"ScaleMyView", std::string("\"") + text + "\""})) << log.all();
+        EXPECT_EQ(ScalePixels, 100.0f) << logged;
+        EXPECT_FALSE(IsScaleWithAnimation) << logged;
+        EXPECT_TRUE(log.has(tide::LogLevel::Error, {"ScaleMyView", logged})) << log.all();
     }
     EXPECT_FLOAT_EQ(scene->getScaleY(), 1.0f);
     EXPECT_TRUE(journal.empty());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "LanguageSupport.h"
 #include "ScreenClassification.h"
 #include "app_core_fixture.h"
@@ -86,6 +88,46 @@ TEST_F(Startup, StoredLanguageWinsOverTheDeviceLanguage) {
         ASSERT_FALSE(host.calls.empty()) << where;
         std::string told = "Activity.call_multilang(Ljava/lang/String;)V [" + std::to_string(c.language) + "]";
         EXPECT_EQ(host.calls.front(), told) << where;
+        director.purge();
+    }
+}
+
+// A settings file edited by hand, or written by another version, may hold anything under the
+// language's key: whatever is not a whole number of the table is logged and gives way to the
+// device's language, as an index beyond the table does.
+TEST_F(Startup, AStoredLanguageOfAnyOtherKindGivesWayToTheDeviceLanguage) {
+    struct Case {
+        const char* what;
+        tide::Value stored;
+        int language;  // on a Japanese device
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"an integer", tide::Value(29), 29, nullptr},
+        {"a whole real", tide::Value(29.0), 29, nullptr},
+        {"a text of a number", tide::Value("29"), 26, "stored language \"29\" is not in the table"},
+        {"a text", tide::Value("Korean"), 26, "stored language \"Korean\" is not in the table"},
+        {"a dictionary", tide::Value(tide::ValueMap{{"id", tide::Value(29)}}), 26,
+         "stored language a dictionary is not"},
+        {"an array", tide::Value(tide::ValueVector{tide::Value(29)}), 26, "stored language an array is not"},
+        {"true", tide::Value(true), 26, "stored language true is not"},
+        {"NaN", tide::Value(std::nan("")), 26, "stored language nan is not"},
+        {"a fraction", tide::Value(29.5), 26, "stored language 29.5 is not"},
+        {"too large", tide::Value(999), 26, "stored language 999 is not"},
+        {"beyond int", tide::Value(1LL << 40), 26, "stored language 1099511627776 is not"},
+        {"negative", tide::Value(-1), 26, "stored language -1 is not"},
+        {"nothing", tide::Value(), 26, "a language choice is stored without its language"},
+    };
+    for (const Case& c : cases) {
+        settings.replaceValues({{"IsLocalAppLanguage", tide::Value(true)}, {"MyMultiLanguageID", c.stored}});
+        tide::LogCapture log;
+        launch({768, 1024}, "ja");
+        EXPECT_EQ(LanguageID, c.language) << c.what;
+        if (c.logged) {
+            EXPECT_TRUE(log.has(tide::LogLevel::Error, {c.logged, "using the device's"})) << c.what << "\n" << log.all();
+        } else {
+            EXPECT_FALSE(log.has(tide::LogLevel::Error, {"stored language"})) << c.what << "\n" << log.all();
+        }
         director.purge();
     }
 }
