@@ -327,11 +327,13 @@ void addToolsAndPanel(Catalog& catalog) {
     drawSea(cr, rng, theme);
   });
   const int panelHeight = 270;
+  // A tray closed all round: on a phone taller than 16:9 the salon's layer ends above the
+  // screen's foot, and its lower edge shows.
   inSalonLayer(catalog, "HV_Tool_Panel.png", 768, panelHeight, [](cairo_t* cr) {
-    double top = -shownDown(panelHeight / 2.0);
-    roundedRectPath(cr, -378, top + 10, 756, 400, 44);
+    double top = -shownDown(panelHeight / 2.0), depth = -2 * top;
+    roundedRectPath(cr, -378, top + 10, 756, depth - 16, 44);
     fillShaded(cr, palette::panelCream, 5);
-    roundedRectPath(cr, -364, top + 24, 728, 372, 34);
+    roundedRectPath(cr, -364, top + 24, 728, depth - 44, 34);
     setColor(cr, palette::panelEdge);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
