@@ -11,6 +11,7 @@
 #include "ParticleSetup.h"
 #include "ScreenMetrics.h"
 #include "SettingPanel.h"
+#include "SharedPicture.h"
 #include "action/composite_actions.h"
 #include "action/motion_actions.h"
 #include "base/log.h"
@@ -269,10 +270,7 @@ void DressupView::takePhoto() {
 }
 
 bool DressupView::savePhoto() {
-    tide::Size window = tide::Director::getInstance()->getWinSize();
-    tide::RefPtr<tide::RenderTexture> picture = tide::RenderTexture::create(
-        static_cast<int>(768 * PX()), static_cast<int>(1024 * PY()));
-    picture->setPosition(window.width / 2, window.height / 2);
+    tide::RefPtr<tide::RenderTexture> picture = createSharedPicture();
     shareButton->setVisible(false);
     doneButton->setVisible(false);
     picture->begin();

@@ -7,6 +7,7 @@
 #include "LevelScreen.h"
 #include "PanelLevel.h"
 #include "ScreenMetrics.h"
+#include "SharedPicture.h"
 #include "SoundSwitch.h"
 #include "action/composite_actions.h"
 #include "action/ease_actions.h"
@@ -314,12 +315,8 @@ void SettingPanel::share() {
 }
 
 bool SettingPanel::captureLevel(PanelLevel* owner) {
-    tide::Director& director = *tide::Director::getInstance();
-    director.getTextureCache().removeAllTextures();
-    tide::Size window = director.getWinSize();
-    tide::RefPtr<tide::RenderTexture> picture =
-        tide::RenderTexture::create(static_cast<int>(window.width), static_cast<int>(window.height));
-    picture->setPosition(window.width / 2.0f, window.height / 2.0f);
+    tide::Director::getInstance()->getTextureCache().removeAllTextures();
+    tide::RefPtr<tide::RenderTexture> picture = createSharedPicture();
 
     panelMenu->setVisible(false);
     hidePageArrows(owner);

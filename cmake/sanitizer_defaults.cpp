@@ -6,4 +6,9 @@
 // allocator's own header is read as the block's start and size, and the check scans memory that
 // is not there and dies at exit. With glibc 2.36 the loader mallocs such blocks, and the leak
 // check scans every allocation the loader makes: they are still looked into, without the guess.
-extern "C" const char* __lsan_default_options() { return "intercept_tls_get_addr=0"; }
+//
+// A program that leaves a library's memory out of the check (its own suppressions, or the
+// player's runs in the tests) says nothing at exit of what it left out.
+extern "C" const char* __lsan_default_options() {
+  return "intercept_tls_get_addr=0:print_suppressions=0";
+}

@@ -7,9 +7,6 @@
 // FOLDER that are not in the manifest are removed, so the folder holds exactly the game's assets;
 // with --only just the named files (or groups) are made. --icons makes only the program's icon,
 // in the sizes of a desktop icon theme (see app_icon.h).
-#include <fontconfig/fontconfig.h>
-#include <pango/pangocairo.h>
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -84,13 +81,6 @@ void removeStale(const fs::path& folder, const assets::Catalog& catalog) {
   }
 }
 
-// Lets go of the font caches that pango and fontconfig keep for the life of the process.
-void releaseFonts() {
-  pango_cairo_font_map_set_default(nullptr);
-  cairo_debug_reset_static_data();
-  FcFini();
-}
-
 int run(int argc, char** argv) {
   Options options;
   if (!parse(argc, argv, options)) {
@@ -132,8 +122,8 @@ int run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  int status = run(argc, argv);
-  releaseFonts();
-  return status;
-}
+// The font libraries stay up until the process ends. Pango matches and sorts fonts on threads of
+// its own that nobody joins, which may still hold fonts after every worker is done; tearing down
+// cairo's or fontconfig's static data here (cairo_debug_reset_static_data, FcFini) would pull it
+// from under them, and cairo aborts when it finds fonts alive.
+int main(int argc, char** argv) { return run(argc, argv); }

@@ -11,22 +11,30 @@
 namespace tide {
 
 RenderTexture* RenderTexture::create(int width, int height) {
+    return create(Size(static_cast<float>(width), static_cast<float>(height)), width, height);
+}
+
+RenderTexture* RenderTexture::create(Size points, int widthPixels, int heightPixels) {
     RenderTexture* texture = createInitialized<RenderTexture>();
-    texture->makePicture(width, height);
+    texture->makePicture(points, widthPixels, heightPixels);
     return texture;
 }
 
-void RenderTexture::makePicture(int width, int height) {
+void RenderTexture::makePicture(Size points, int width, int height) {
     sprite_ = Sprite::create();
     addChild(sprite_.get());
-    target_ = width > 0 && height > 0 ? renderer().createRenderTarget(width, height) : 0;
+    const bool drawable = points.width > 0.0f && points.height > 0.0f && width > 0 && height > 0;
+    target_ = drawable ? renderer().createRenderTarget(width, height) : 0;
     if (target_ == 0) {
-        TIDE_LOG_ERROR("render texture: cannot make a picture of %d x %d", width, height);
+        TIDE_LOG_ERROR("render texture: cannot make a picture of %g x %g points in %d x %d pixels",
+                       static_cast<double>(points.width), static_cast<double>(points.height), width, height);
         return;
     }
+    points_ = points;
     width_ = width;
     height_ = height;
     sprite_->setTexture(Texture2D::createForRenderTarget(target_, width, height));
+    sprite_->setScale(points.width / static_cast<float>(width), points.height / static_cast<float>(height));
 }
 
 RenderTexture::~RenderTexture() {
@@ -39,7 +47,7 @@ RenderTexture::~RenderTexture() {
 
 void RenderTexture::begin() {
     if (target_ == 0) return;
-    renderer().pushTarget(target_, Size(static_cast<float>(width_), static_cast<float>(height_)));
+    renderer().pushTarget(target_, points_);
     ++depth_;
 }
 

@@ -171,7 +171,7 @@ TEST_F(MakeoverRun, LookChosenInTheStudioIsWornInTheWardrobeAndItsPhotoShared) {
     EXPECT_EQ(readWhole(folder / ("pictures/Shellora/" + shared[0])), bytes);
 
     // The photo is the screen as it was when share was pressed, without the share and home
-    // buttons. The 16:9 screenshot samples the photo's design pixels 2.67 to one across, so
+    // buttons. The 16:9 screenshot samples the photo's pixels 2.67 to one each way, so
     // the fine lines of her eyes differ from the photo's averaged blocks a little more than a
     // whole ratio would leave them.
     expectPictureOfTheScreenWithout(photoPath, folder / "done.png",

@@ -102,8 +102,8 @@ struct Box {
 };
 
 // The mean difference of the colour channels of `frame` inside the box and of `other` at the
-// same place, 0 to 255. `other` may be larger, and of another shape (the shared picture has
-// the design size); its pixels are then averaged over the block each frame pixel stands for.
+// same place, 0 to 255. `other` may be larger (the shared picture of a small screen is as fine
+// as the art); its pixels are then averaged over the block each frame pixel stands for.
 inline double meanDifference(const tide::Image& frame, const tide::Image& other, Box box) {
     auto channel = [](const tide::Image& image, int x, int y, int c) {
         return int(image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + x) * 4 + c]);
@@ -137,14 +137,15 @@ struct Region {
     Box box;
 };
 
-// The picture at `picturePath` (the design size, 768 x 1024) shows what the screenshot at
-// `screenPath` shows in `kept`, to within `tolerance`, but leaves out each of `leftOut`.
+// The picture at `picturePath` (the screen's shape, at least 768 pixels across) shows what the
+// screenshot at `screenPath` shows in `kept`, to within `tolerance`, but leaves out each of
+// `leftOut`.
 inline void expectPictureOfTheScreenWithout(const std::string& picturePath, const std::string& screenPath,
                                             std::initializer_list<Region> leftOut, Region kept, double tolerance) {
     tide::Image picture = decodePng(picturePath);
     tide::Image screen = decodePng(screenPath);
-    ASSERT_EQ(picture.width, 768) << "the window's size in design units";
-    ASSERT_EQ(picture.height, 1024);
+    ASSERT_EQ(picture.width, std::max(screen.width, 768)) << "as fine as the screen, or as the art";
+    ASSERT_EQ(picture.height, std::lround(double(screen.height) * picture.width / screen.width)) << "the screen's shape";
     for (const Region& region : leftOut) {
         EXPECT_GT(meanDifference(screen, picture, region.box), 40.0) << region.what << " is in the picture";
     }

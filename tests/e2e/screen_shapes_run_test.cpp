@@ -1,8 +1,9 @@
-// The game on devices of several shapes, looked at in the frames the player draws: what is
-// round is drawn round on every phone, and a landscape frame shows the portrait game between
-// bars.
+// The game on devices of several shapes, looked at in the frames the player draws and the
+// pictures it shares: what is round is drawn round on every phone, and a landscape frame shows
+// the portrait game between bars.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,66 @@ TEST(ScreenShapesRun, ALandscapeFrameShowsThePortraitGameCentredBetweenBars) {
     EXPECT_EQ(last, 109 + 101 - 1);
     for (int x = first; x <= last; ++x) EXPECT_FALSE(columnIsBlack(x)) << "column " << x;
 }
+
+// Her iris, the largest patch of its blue (the sea behind her is far paler).
+bool irisBlue(const uint8_t* p) { return p[2] > 100 && p[2] - p[0] > 80 && p[1] > p[0] + 40; }
+
+struct Shape {
+    int width, height;
+};
+
+// A design point of a screen as it stands on a 16:9 phone, where it stands on `shape`: every
+// screen's layer is narrowed (on a wider shape) or squashed (on a taller one) about its centre
+// by 16:9's stretch over the shape's.
+std::string onShape(Shape shape, double x, double y) {
+    double correction = 16.0 * shape.width / (9.0 * shape.height);
+    return std::to_string(384 + (x - 384) * std::min(1 / correction, 1.0)) + " " +
+           std::to_string(512 + (y - 512) * std::min(correction, 1.0));
+}
+
+class SharedPictureShapes : public ::testing::TestWithParam<Shape> {};
+
+// The spa's settings panel shares the level: the picture has the screen's own pixels, and her
+// eye, round on the screen, is round in it, as large and at the same place.
+TEST_P(SharedPictureShapes, ShowsTheLevelAsTheScreenDoesInTrueProportions) {
+    const Shape shape = GetParam();
+    const std::string frame = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+    const std::string script = "wait 4.2\n"
+                               "tap " + onShape(shape, 514, 354.5) + "   # play\n"
+                               "wait 1.0\n"
+                               "tap " + onShape(shape, 562, 575.7) + "   # level 2, the spa\n"
+                               "wait 2.0\n"
+                               "tap " + onShape(shape, 72, 978.6) + "   # the gear\n"
+                               "wait 1.05                 # until its buttons answer\n"
+                               "screenshot {}/spa.png\n"
+                               "tap " + onShape(shape, 354, 978.6) + "   # share\n"
+                               "wait 0.1\n";
+    tide::TempFolder folder;
+    PlayerRun run = playScriptedGame(folder, script.c_str(), "1", frame.c_str());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    tide::Image screen = decodePng(folder / "spa.png");
+    tide::Image picture = decodePng(folder / "data/Image_Save.png");
+    ASSERT_EQ(picture.width, shape.width) << "the screen's own pixels";
+    ASSERT_EQ(picture.height, shape.height);
+
+    Patch shown = largestPatch(screen, irisBlue), shared = largestPatch(picture, irisBlue);
+    ASSERT_GT(shared.pixels, 1000) << frame << ": no eye in the picture";
+    double ratio = shared.width() / shared.height();
+    EXPECT_GE(ratio, 0.95) << frame << ": her iris is " << shared.width() << " x " << shared.height();
+    EXPECT_LE(ratio, 1.05) << frame << ": her iris is " << shared.width() << " x " << shared.height();
+    for (auto [inPicture, onScreen] : {std::pair{shared.x0, shown.x0}, {shared.y0, shown.y0}, {shared.x1, shown.x1},
+                                       {shared.y1, shown.y1}}) {
+        EXPECT_NEAR(inPicture, onScreen, 1) << frame << ": the iris spans (" << shared.x0 << ", " << shared.y0
+                                            << ")..(" << shared.x1 << ", " << shared.y1 << ") in the picture, ("
+                                            << shown.x0 << ", " << shown.y0 << ")..(" << shown.x1 << ", " << shown.y1
+                                            << ") on the screen";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SharedPictureShapes, ::testing::Values(Shape{768, 1024}, Shape{1080, 1920}, Shape{1080, 2400}),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace player

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
 #include "headless_scene.h"
 #include "log_capture.h"
 
@@ -21,6 +24,15 @@ protected:
         director.stepFrames(1);
         return readFrame();
     }
+
+    // `tree` drawn into `picture`, cleared first, as the picture saves it.
+    Picture drawnAndSaved(RenderTexture* picture, Node* tree) {
+        picture->beginWithClear(0, 0, 0, 0);
+        tree->visit();
+        picture->end();
+        EXPECT_TRUE(picture->saveToFile("capture.png", ImageFormat::PNG));
+        return readSaved("capture.png");
+    }
 };
 
 TEST_F(RenderTextureTest, DrawsNodesWhereTheyWouldShowAndItsSpriteShowsThemUpright) {
@@ -28,12 +40,7 @@ TEST_F(RenderTextureTest, DrawsNodesWhereTheyWouldShowAndItsSpriteShowsThemUprig
     Node* tree = Node::create();
     place(solid(8, 8, kRed), 4, 20, tree);   // upper left
     place(solid(8, 8, kBlue), 50, 2, tree);  // lower right
-    picture->beginWithClear(0, 0, 0, 0);
-    tree->visit();
-    picture->end();
-
-    ASSERT_TRUE(picture->saveToFile("capture.png", ImageFormat::PNG));
-    Picture saved = readSaved("capture.png");
+    Picture saved = drawnAndSaved(picture, tree);
     ASSERT_EQ(saved.width(), 64);
     ASSERT_EQ(saved.height(), 32);
     EXPECT_TRUE(pixelNear(saved.at(6, 24), kRed, 0));
@@ -47,6 +54,31 @@ TEST_F(RenderTextureTest, DrawsNodesWhereTheyWouldShowAndItsSpriteShowsThemUprig
     EXPECT_TRUE(pixelNear(frame.at(206, 324), kRed, 0));
     EXPECT_TRUE(pixelNear(frame.at(252, 304), kBlue, 0));
     EXPECT_TRUE(pixelNear(frame.at(230, 316), {0, 0, 0, 255}, 0)) << "transparent parts show what is under";
+}
+
+// The design space of a phone: points stretched over pixels of another shape, 1.5 across and
+// 3 up here.
+TEST_F(RenderTextureTest, PointsHeldInOtherPixelsAreDrawnStretchedAndShownAtTheirSize) {
+    RenderTexture* picture = RenderTexture::create(Size(64, 32), 96, 96);
+    EXPECT_EQ(picture->getPointSize(), Size(64, 32));
+    Node* tree = Node::create();
+    place(solid(8, 8, kRed), 4, 20, tree);
+    Picture saved = drawnAndSaved(picture, tree);
+    ASSERT_EQ(saved.width(), 96);
+    ASSERT_EQ(saved.height(), 96);
+    // The square covers points 4..12 across and 20..28 up: pixels 6..18 across and 60..84 up.
+    for (auto [x, y, inside] : {std::tuple{6, 60, true}, {17, 83, true}, {5, 70, false}, {18, 70, false},
+                                {12, 59, false}, {12, 84, false}}) {
+        EXPECT_TRUE(pixelNear(saved.at(x, y), inside ? kRed : kClear, 0)) << x << ", " << y;
+    }
+
+    picture->setPosition(232, 316);  // spans (200, 300)..(264, 332) of the frame
+    scene->addChild(picture);
+    Picture frame = readFrameAfterStep();
+    EXPECT_TRUE(pixelNear(frame.at(208, 324), kRed, 0));
+    for (auto [x, y] : {std::pair{203, 324}, {212, 324}, {208, 319}, {208, 328}}) {
+        EXPECT_TRUE(pixelNear(frame.at(x, y), {0, 0, 0, 255}, 0)) << x << ", " << y << ": the square is 8 points wide";
+    }
 }
 
 TEST_F(RenderTextureTest, EraseStampRevealsWhatLiesUnderTheSnapshot) {

@@ -223,7 +223,7 @@ TEST_F(DressupViewTest, PhotoIsAJpegWithoutTheButtonsHandedToTheHostOnceWritten)
 
     EXPECT_EQ(journal, kShared) << "the host hears of the photo once it is written";
     EXPECT_EQ(photoCodec.formats, std::vector<tide::ImageFormat>{tide::ImageFormat::JPEG});
-    EXPECT_EQ(files.readFile("/data/Image_Save.png"), "PICTURE 768 1024");
+    EXPECT_EQ(files.readFile("/data/Image_Save.png"), "PICTURE 1080 1920") << "the screen's own pixels";
     EXPECT_TRUE(capture.captured(level->partOf(Top)));
     EXPECT_TRUE(capture.captured(level->background));
     EXPECT_FALSE(capture.captured(level->doneButton));

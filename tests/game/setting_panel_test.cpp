@@ -21,8 +21,8 @@ const char* const kTapSound = "Other button.mp3";
 
 class SettingPanelTest : public MenuTest {
 protected:
-    SettingPanel* enterLevel(int number) {
-        launch();
+    SettingPanel* enterLevel(int number, tide::Size frame = kPhone16x9) {
+        launch("en", frame);
         show(levelScene(number));
         level = running<PanelLevel>();
         EXPECT_NE(level, nullptr);
@@ -321,7 +321,7 @@ TEST_P(PanelShare, PictureLeavesOutThePanelAndTheLevelsPanelsWhichComeBackAfter)
 
     const Journal expected = {"write Image_Save.png", "host Bridge.SaveImageAndroidJNI(Ljava/lang/String;)V [Image_Save.png]"};
     EXPECT_EQ(journal, expected) << "the host hears of the picture once it is written";
-    EXPECT_EQ(files.readFile("/data/Image_Save.png"), "PICTURE 768 1024");
+    EXPECT_EQ(files.readFile("/data/Image_Save.png"), "PICTURE 1080 1920") << "the screen's own pixels";
 
     tide::Node* background = level->getChildren().front().get();
     EXPECT_TRUE(capture.captured(background));
@@ -348,6 +348,37 @@ INSTANTIATE_TEST_SUITE_P(Levels, PanelShare,
                                            ShareCase{kSpaLevel, 2, true, true}, ShareCase{kSpaLevel, 5, true, false},
                                            ShareCase{kMakeupLevel, 0, false, false},
                                            ShareCase{kDressupLevel, 0, false, false}));
+
+// The picture is the screen's shape, in as many pixels as the screen gives the game, but no
+// fewer than the art's own 768 across, no more than twice that and no more than 4096 high.
+struct PictureSizeCase {
+    tide::Size frame;
+    int width, height;  // the picture's pixels
+};
+
+class PanelPictureSize : public SettingPanelTest, public ::testing::WithParamInterface<PictureSizeCase> {};
+
+TEST_P(PanelPictureSize, HasTheScreensShape) {
+    SettingPanel* panel = enterLevel(kSpaLevel, GetParam().frame);
+    unfold(panel);
+    tap(panel->shareButton);
+    EXPECT_EQ(files.readFile("/data/Image_Save.png"),
+              "PICTURE " + std::to_string(GetParam().width) + " " + std::to_string(GetParam().height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PanelPictureSize,
+                         ::testing::Values(PictureSizeCase{{768, 1024}, 768, 1024},
+                                           PictureSizeCase{{1080, 2400}, 1080, 2400},
+                                           PictureSizeCase{{720, 1600}, 768, 1707},
+                                           PictureSizeCase{{48, 64}, 768, 1024},
+                                           PictureSizeCase{{2160, 3840}, 1536, 2731},
+                                           // a landscape window shows the game 608 x 1080 between bars
+                                           PictureSizeCase{{1920, 1080}, 768, 1364},
+                                           PictureSizeCase{{100, 2000}, 205, 4096}),
+                         [](const ::testing::TestParamInfo<PictureSizeCase>& info) {
+                             return std::to_string(int(info.param.frame.width)) + "x" +
+                                    std::to_string(int(info.param.frame.height));
+                         });
 
 TEST_F(SettingPanelTest, PictureThatCannotBeWrittenIsNotOfferedToTheHost) {
     SettingPanel* panel = enterLevel(kMakeupLevel);
