@@ -54,18 +54,18 @@ void drawHandFront(cairo_t* cr, const Head& head, int n) {
 
 // The wardrobe: what the child chooses here. The hand item is two parts of one category.
 const Part kWardrobe[] = {
-    {"Thumb_Hair_%d.png", "Use_Hair_%d.png", "defualt_hair.png", {384, 814}, 420, 400,
+    {"Thumb_Hair_%d.png", "Use_Hair_%d.png", "defualt_hair.png", {384, 814}, 370, 400,
      drawFigureHair, [](WardrobeChoice&, MakeupChoice& m, int n) { m.hair = n; }, {0, 0.55, 30}},
     {"Thumb_Necklace_%d.png", "Use_Necklaces_%d.png", nullptr, {422, 781}, 150, 110, drawNecklace,
      [](WardrobeChoice& w, MakeupChoice&, int n) { w.necklace = n; }, {0, 1.62, 120}},
     {"Thumb_Top_%d.png", "Use_Top_%d.png", "default_Top.png", {413, 700}, 200, 170, drawTopItem,
      [](WardrobeChoice& w, MakeupChoice&, int n) { w.top = n; }, {0, 2.1, 72}},
-    {"Thumb_Tail_%d.png", "Use_Tail_%d.png", "default_Tail.png", {361, 367}, 380, 730,
+    {"Thumb_Tail_%d.png", "Use_Tail_%d.png", "default_Tail.png", {361, 367}, 330, 700,
      drawTailItem, [](WardrobeChoice& w, MakeupChoice&, int n) { w.tail = n; }, {-0.7, 8.2, 11.5}},
-    {"Thumb_Hand_%d.png", "Use_HandBack_%d.png", "defaullt_Use_HandBack.png", {403, 683}, 220,
-     210, drawHandBack, [](WardrobeChoice& w, MakeupChoice&, int n) { w.hand = n; },
+    {"Thumb_Hand_%d.png", "Use_HandBack_%d.png", "defaullt_Use_HandBack.png", {403, 683}, 180,
+     180, drawHandBack, [](WardrobeChoice& w, MakeupChoice&, int n) { w.hand = n; },
      {-0.6, 2.45, 80}},
-    {nullptr, "Use_HandFront_%d.png", "default_Use_HandFront.png", {403, 683}, 220, 210,
+    {nullptr, "Use_HandFront_%d.png", "default_Use_HandFront.png", {403, 683}, 180, 180,
      drawHandFront},
     {"Thumb_Crown_%d.png", "Use_Crown_%d.png", nullptr, {408, 945}, 180, 130, drawCrown,
      [](WardrobeChoice& w, MakeupChoice&, int n) { w.crown = n; }, {0, -1.1, 50}},
@@ -146,7 +146,7 @@ void addFigureAndPanels(Catalog& catalog) {
   }
   catalog.cut("eye_back.png", 126, 56, inWardrobe(411, 861),
               [](cairo_t* cr, Point) { drawEyeWhites(cr, kFigureHead); });
-  catalog.cut("character.png", 600, 1000, inWardrobe(385, 513), [&look](cairo_t* cr, Point) {
+  catalog.cut("character.png", 320, 880, inWardrobe(385, 513), [&look](cairo_t* cr, Point) {
     drawTorso(cr, kFigureHead, look);
     drawArms(cr, kFigureHead, look);
     drawFace(cr, kFigureHead, look, true);

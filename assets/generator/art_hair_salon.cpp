@@ -229,7 +229,7 @@ ShelfDraw standing(Prop prop, Color color) {
 // its home: `draw` is given the point its foot rests on.
 void shelfIcon(Catalog& catalog, const SalonTool& tool, ShelfDraw draw) {
   double lift = tool.home.y - kSalonShadowY - 4;
-  int height = static_cast<int>(std::max({2 * lift + 8, 2 * (172 - tool.home.y) + 8, 100.0}));
+  int height = static_cast<int>(std::max({2 * lift + 24, 2 * (172 - tool.home.y) + 8, 100.0}));
   inSalonLayer(catalog, tool.icon, 140, height, [=](cairo_t* cr) { draw(cr, {0, shownDown(lift)}); });
 }
 
@@ -327,11 +327,13 @@ void addToolsAndPanel(Catalog& catalog) {
     drawSea(cr, rng, theme);
   });
   const int panelHeight = 270;
+  // A tray closed all round: on a phone taller than 16:9 the salon's layer ends above the
+  // screen's foot, and its lower edge shows.
   inSalonLayer(catalog, "HV_Tool_Panel.png", 768, panelHeight, [](cairo_t* cr) {
-    double top = -shownDown(panelHeight / 2.0);
-    roundedRectPath(cr, -378, top + 10, 756, 400, 44);
+    double top = -shownDown(panelHeight / 2.0), depth = -2 * top;
+    roundedRectPath(cr, -378, top + 10, 756, depth - 16, 44);
     fillShaded(cr, palette::panelCream, 5);
-    roundedRectPath(cr, -364, top + 24, 728, 372, 34);
+    roundedRectPath(cr, -364, top + 24, 728, depth - 44, 34);
     setColor(cr, palette::panelEdge);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);

@@ -54,7 +54,7 @@ void addMainMenu(Catalog& catalog) {
   for (auto [name, blinking] : {std::pair{"Mainscreen_character.png", false},
                                 std::pair{"character_eb.png", true}}) {
     bool closed = blinking;
-    catalog.image(name, 460, 1010, cutOut(460, 1010, inMenu(201, 216), [closed](cairo_t* cr, Point) {
+    catalog.image(name, 330, 1000, cutOut(330, 1000, inMenu(201, 216), [closed](cairo_t* cr, Point) {
                     drawMenuMermaid(cr, closed);
                   }));
   }
@@ -278,8 +278,8 @@ void addLanguagePopup(Catalog& catalog) {
     where.spriteScaleX = 0.6;
     where.spriteScaleY = 0.6;
     const Language& language = languages[tag];
-    catalog.image(numbered("Language_%d.png", static_cast<int>(tag)), 310, 170,
-                  cutOut(310, 170, where, [&language](cairo_t* cr, Point at) {
+    catalog.image(numbered("Language_%d.png", static_cast<int>(tag)), 320, 184,
+                  cutOut(320, 184, where, [&language](cairo_t* cr, Point at) {
                     drawLanguageButton(cr, at, language);
                   }));
   }

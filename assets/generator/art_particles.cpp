@@ -67,20 +67,20 @@ ParticleList toolComplete() {
 // The finale's shower of stars. The spa fires it from its layer's corner (0, 0) and the
 // wardrobe at her tail, (512, 384), and a list can only place its particles round the point it
 // is fired from: so they are born anywhere in a field that covers the whole screen from either
-// point, in a second and a half, and drift down as they grow and fade. Either way the stars
+// point, within a second and a half, and drift down as they grow and fade. Either way the stars
 // fill the screen and fall over her.
 ParticleList phaseComplete() {
-  ParticleList list = burst(1.6, 900, "particle_star.png");
+  ParticleList list = burst(1.4, 600, "particle_star.png");
   list.angle = 270;
   list.angleVariance = 40;
   list.speed = 50;
   list.speedVariance = 30;
   list.gravityY = -110;
-  list.particleLifespan = 2.2;
+  list.particleLifespan = 2.0;
   list.particleLifespanVariance = 0.4;
-  list.startParticleSize = 30;
+  list.startParticleSize = 34;
   list.startParticleSizeVariance = 10;
-  list.finishParticleSize = 50;
+  list.finishParticleSize = 56;
   list.finishParticleSizeVariance = 12;
   list.startColor = palette::coral;
   list.startColorVariance = {0.2, 0.45, 0.45, 0};

@@ -86,7 +86,7 @@ void addFace(Catalog& catalog) {
     drawHairBack(cr, head, look.hair, look.hairShade);
     drawTorso(cr, head, look);
   });
-  facePart(catalog, "phase5_Dress_defult.png", 820, 340, drawTowelWrap);
+  facePart(catalog, "phase5_Dress_defult.png", 880, 420, drawTowelWrap);
   for (double side : {-1.0, 1.0}) {
     bool left = side < 0;
     facePart(catalog, left ? "phase5_eyeBack_L.png" : "phase5_eyeBack_R.png", 140, 130,
@@ -335,9 +335,9 @@ void addMasksAndProbes(Catalog& catalog) {
 void addPanel(Catalog& catalog) {
   // a tray just deep enough for the tools standing on it, the sea showing below
   auto panel = [](cairo_t* cr, Point at) {
-    roundedRectPath(cr, 8, at.y - 116, 752, 216, 40);
+    roundedRectPath(cr, 8, at.y - 120, 752, 192, 40);
     fillShaded(cr, palette::panelCream, 5);
-    roundedRectPath(cr, 22, at.y - 102, 724, 188, 30);
+    roundedRectPath(cr, 22, at.y - 106, 724, 164, 30);
     setColor(cr, palette::panelEdge);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
@@ -392,6 +392,12 @@ void laidOnFace(Catalog& catalog, int number, Point at, int width, int height,
 }
 
 Point onTheEye(double side) { return spaFacePoint(side * 0.4, 0.12); }
+
+// The point `by` pixels from `from` on the way to `to`.
+Point towards(Point from, Point to, double by) {
+  double length = std::hypot(to.x - from.x, to.y - from.y);
+  return {from.x + (to.x - from.x) * by / length, from.y + (to.y - from.y) * by / length};
+}
 
 void addMaskTools(Catalog& catalog) {
   for (bool dotted : {false, true}) {
@@ -453,13 +459,16 @@ void addEyeTools(Catalog& catalog) {
   icon(catalog, 13, 90, 150, [](cairo_t* cr, Point base) {
     drawPimpleRemover(cr, {16, base.y - 12}, {-16, -60});
   });
-  heldTool(catalog, 13, tool(13).sprite, 100, 215,
-           [](cairo_t* cr, Point finger, Point tip) { drawPimpleRemover(cr, finger, tip); });
+  // held by the end of its handle, whose round cap stands just above the finger
+  heldTool(catalog, 13, tool(13).sprite, 100, 215, [](cairo_t* cr, Point finger, Point tip) {
+    drawPimpleRemover(cr, towards(finger, tip, 12), tip);
+  });
   icon(catalog, 14, 84, 140, [](cairo_t* cr, Point base) {
     drawCottonSwab(cr, {14, base.y - 14}, {-14, -54});
   });
-  heldTool(catalog, 14, tool(14).sprite, 80, 210,
-           [](cairo_t* cr, Point finger, Point tip) { drawCottonSwab(cr, finger, tip); });
+  heldTool(catalog, 14, tool(14).sprite, 80, 210, [](cairo_t* cr, Point finger, Point tip) {
+    drawCottonSwab(cr, towards(finger, tip, 20), tip);
+  });
 }
 
 void addFaceTools(Catalog& catalog) {

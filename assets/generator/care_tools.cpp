@@ -245,16 +245,16 @@ void drawCucumberSlice(cairo_t* cr, Point centre, double rx, double ry) {
   fillFlat(cr, palette::seaweed.lighter(0.35));
   ellipsePath(cr, centre.x, centre.y, rx * 0.78, ry * 0.78);
   fillFlat(cr, Color::hex(0xe4f9d2));
-  // the seeds, three pairs around the soft heart of the slice
+  // the seeds, three pairs of pale green ones around the soft heart of the slice
   ellipsePath(cr, centre.x, centre.y, rx * 0.34, ry * 0.34);
   fillFlat(cr, Color::hex(0xc9efb0));
   for (int i = 0; i < 6; ++i) {
-    double a = i * M_PI / 3;
+    double a = i * M_PI / 3 + M_PI / 6;
     withSaved(cr, [&] {
       cairo_translate(cr, centre.x + rx * 0.22 * std::cos(a), centre.y + ry * 0.22 * std::sin(a));
       cairo_rotate(cr, a);
       ellipsePath(cr, 0, 0, rx * 0.085, ry * 0.045);
-      fillFlat(cr, palette::pearl);
+      fillFlat(cr, Color::hex(0xeefadc));
     });
   }
   gloss(cr, centre.x - rx * 0.35, centre.y - ry * 0.4, rx * 0.3, ry * 0.14, 0.7);
@@ -272,8 +272,8 @@ void drawPlate(cairo_t* cr, Point centre, double width, Color rim) {
 
 void drawPimpleRemover(cairo_t* cr, Point grip, Point tip) {
   alongStick(cr, grip, tip, [&](double length) {
-    double loop = 11, handle = std::max(20.0, length * 0.12);
-    rod(cr, -length * 0.3, -length + loop, 9, palette::steel, 3);
+    double loop = 13, handle = std::max(30.0, length * 0.2);
+    rod(cr, -length * 0.3, -length + loop, 14, palette::steel, 3);
     // a plump handle with a soft grip and a round end
     rod(cr, 4, -length * 0.55, handle, palette::lavender, 3.5);
     roundedRectPath(cr, -handle * 0.42, -length * 0.42, handle * 0.84, length * 0.26, handle * 0.35);
@@ -292,10 +292,10 @@ void drawPimpleRemover(cairo_t* cr, Point grip, Point tip) {
 
 void drawCottonSwab(cairo_t* cr, Point grip, Point tip) {
   alongStick(cr, grip, tip, [&](double length) {
-    rod(cr, -14, -length + 14, 11, palette::shellPink, 3);
-    ridges(cr, -length * 0.3, -length * 0.62, 11, 3, palette::coralPink);
-    cottonBud(cr, 0, -18, 14, 19);
-    cottonBud(cr, 0, -length, 15, 21);
+    rod(cr, -18, -length + 18, 18, palette::shellPink, 3);
+    ridges(cr, -length * 0.3, -length * 0.62, 18, 3, palette::coralPink);
+    cottonBud(cr, 0, -20, 19, 24);
+    cottonBud(cr, 0, -length, 20, 26);
   });
 }
 

@@ -115,20 +115,20 @@ void drawStrand(cairo_t* cr, StrandStyle style, int frame) {
   // A soft edge, fading out over its last third, so that neighbouring locks melt into one head
   // of hair; then the body of the lock, lit from the upper left, and its shine.
   bandPath(cr, lock, 0, 1, root, 1);
-  fillFlat(cr, grey(0.66, 0.35));
+  fillFlat(cr, grey(0.74, 0.3));
   bandPath(cr, lock, 0, 0.84, root, 1);
-  fillFlat(cr, grey(0.76, 0.75));
+  fillFlat(cr, grey(0.82, 0.7));
   bandPath(cr, lock, 0.04, 0.66, root * 0.8, 0.98);
-  fillFlat(cr, grey(0.87));
+  fillFlat(cr, grey(0.9));
   bandPath(cr, lock, 0.16, 0.42, root * 0.6, 0.95);
   fillFlat(cr, grey(0.96));
   bandPath(cr, lock, 0.28, 0.14, 0.06, 0.8);
-  fillFlat(cr, grey(1, 0.9));
+  fillFlat(cr, grey(1, 0.55));
   // the hairs it is made of, fine and faint
-  hairLine(cr, lock, -0.5, 0.03, 0.96, grey(0.7, 0.35), 0.8);
-  hairLine(cr, lock, 0.5, 0.04, 0.9, grey(0.74, 0.3), 0.8);
-  hairLine(cr, lock, -0.15, 0.1, 0.92, grey(0.8, 0.3), 0.7);
-  hairLine(cr, lock, 0.36, 0.08, 0.82, grey(1, 0.7), 0.8);
+  hairLine(cr, lock, -0.5, 0.03, 0.96, grey(0.78, 0.25), 0.8);
+  hairLine(cr, lock, 0.5, 0.04, 0.9, grey(0.8, 0.22), 0.8);
+  hairLine(cr, lock, -0.15, 0.1, 0.92, grey(0.84, 0.22), 0.7);
+  hairLine(cr, lock, 0.36, 0.08, 0.82, grey(1, 0.45), 0.8);
   // curls show where they turn: a shadow across the lock with a light edge after it
   for (double t : lock.curlTurns()) {
     double span = style == StrandStyle::Curly ? 0.035 : 0.05;

@@ -36,8 +36,8 @@ inline constexpr EyeShape kEye{0.40, 0.12, 0.25, 0.21};
 struct MermaidLook {
   Color skin = Color::hex(0xffdcc8);
   Color blush = Color::hex(0xff8fa8, 0.45);
-  Color hair = Color::hex(0xffc82e);        // golden, like the salon's default tint
-  Color hairShade = Color::hex(0xec9a26);
+  Color hair = Color::hex(0xffcf26);        // golden, like the salon's default tint
+  Color hairShade = Color::hex(0xf0a820);
   Color brows = Color::hex(0xc9782e);
   Color iris = Color::hex(0x2f9ee0);        // sea blue
   Color lips = Color::hex(0xf45d8c);

@@ -594,12 +594,13 @@ void bracelet(cairo_t* cr, int n, bool front, double w) {
     Color colour;
     double width;
   };
-  const Band bands[] = {{palette::gold, 0.045},     {palette::coralPink, 0.06},
-                        {palette::pearl, 0.04},      {palette::gold, 0.03},
-                        {palette::seaweed, 0.06},    {palette::gold, 0.05},
-                        {palette::gold, 0.12},       {palette::lavender, 0.035},
-                        {palette::coral, 0.07},      {Color::hex(0xc8d0e0), 0.05},
-                        {palette::gold, 0.11}};
+  // wide enough to show on her wrist at the wardrobe's size
+  const Band bands[] = {{palette::gold, 0.075},     {palette::coralPink, 0.09},
+                        {palette::pearl, 0.07},      {palette::gold, 0.06},
+                        {palette::seaweed, 0.09},    {palette::gold, 0.08},
+                        {palette::gold, 0.14},       {palette::lavender, 0.065},
+                        {palette::coral, 0.1},       {Color::hex(0xc8d0e0), 0.08},
+                        {palette::gold, 0.13}};
   const Band& band = bands[n < 0 || n > 10 ? 0 : n];
   braceletBand(cr, front, band.width, band.colour, w);
   if (!front) return;
