@@ -5,6 +5,7 @@
 #include "LanguageSupport.h"
 #include "Main_screen.h"
 #include "ScreenClassification.h"
+#include "ScreenMetrics.h"
 #include "demoClass.h"
 #include "platform/audio_engine.h"
 #include "platform/services.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr float kDesignWidth = 768.0f;
-constexpr float kDesignHeight = 1024.0f;
 constexpr float kFrameInterval = 1.0f / 60.0f;
 constexpr float kButtonScaleY = 0.8f;
 
@@ -28,8 +27,8 @@ void restoreLanguage() {
 }
 
 void recordFrame(tide::Size frame) {
-    GlobalSizeX = frame.width;
-    GlobalSizeY = frame.height;
+    screenClass.GlobalSizeX = frame.width;
+    screenClass.GlobalSizeY = frame.height;
     classifyScreen(frame);
 }
 
@@ -41,10 +40,10 @@ void writeAdvertisingDefaults() {
 
 // Every screen takes its isIphone5 branch, on every device.
 void selectTallScreenLayout() {
-    isIphone5 = true;
-    I5_Width = kTallScreenOffset;
-    BtnScaleY = kButtonScaleY;
-    I5_Height = kTallScreenOffset;
+    screenClass.isIphone5 = true;
+    screenClass.I5_Width = kTallScreenOffset;
+    screenClass.BtnScaleY = kButtonScaleY;
+    screenClass.I5_Height = kTallScreenOffset;
 }
 
 }  // namespace

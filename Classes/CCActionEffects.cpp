@@ -16,8 +16,6 @@ using tide::Vec2;
 
 namespace {
 
-constexpr float kDesignWidth = 768.0f;
-constexpr float kDesignHeight = 1024.0f;
 constexpr float kElasticPeriod = 1.0f;
 constexpr float kJoltTime = 0.03f;
 

@@ -5,10 +5,10 @@
 #include "CCEffects.h"
 #include "GameGlobals.h"
 #include "IrisTransition.h"
-#include "LevelScenes.h"
 #include "LevelScreen.h"
 #include "NodeBuilders.h"
 #include "ParticleSetup.h"
+#include "ScreenClassification.h"
 #include "ScreenMetrics.h"
 #include "SettingPanel.h"
 #include "SharedPicture.h"
@@ -35,24 +35,24 @@ struct WardrobePart {
 // What she wears from the wardrobe; the hand jewellery is two halves, one behind her hand and
 // one in front of it.
 const WardrobePart kWardrobe[] = {
-    {Hair, {"Use_Hair_%d.png", "defualt_hair.png", false, {384, 814}, 5, &HairFlag}},
-    {Necklace, {"Use_Necklaces_%d.png", "Use_Necklaces_1.png", true, {422, 781}, 3, &NecklessFlag}},
-    {Top, {"Use_Top_%d.png", "default_Top.png", false, {413, 700}, 2, &TopFlag}},
-    {Tail, {"Use_Tail_%d.png", "default_Tail.png", false, {361, 367}, 2, &TailFlag}},
-    {Hand, {"Use_HandBack_%d.png", "defaullt_Use_HandBack.png", false, {403, 683}, 5, &HandFlag}},
-    {Hand, {"Use_HandFront_%d.png", "default_Use_HandFront.png", false, {403, 683}, 7, &HandFlag}},
-    {Crown, {"Use_Crown_%d.png", "Use_Crown_1.png", true, {408, 945}, 6, &HairBandFlag}},
+    {Hair, {"Use_Hair_%d.png", "defualt_hair.png", false, {384, 814}, 5, &Look::HairFlag}},
+    {Necklace, {"Use_Necklaces_%d.png", "Use_Necklaces_1.png", true, {422, 781}, 3, &Look::NecklessFlag}},
+    {Top, {"Use_Top_%d.png", "default_Top.png", false, {413, 700}, 2, &Look::TopFlag}},
+    {Tail, {"Use_Tail_%d.png", "default_Tail.png", false, {361, 367}, 2, &Look::TailFlag}},
+    {Hand, {"Use_HandBack_%d.png", "defaullt_Use_HandBack.png", false, {403, 683}, 5, &Look::HandFlag}},
+    {Hand, {"Use_HandFront_%d.png", "default_Use_HandFront.png", false, {403, 683}, 7, &Look::HandFlag}},
+    {Crown, {"Use_Crown_%d.png", "Use_Crown_1.png", true, {408, 945}, 6, &Look::HairBandFlag}},
 };
 
 // The studio's makeup, drawn for her full figure, by DressupView::MakeupShown.
 const ItemPart kMakeup[DressupView::kMakeupShown] = {
-    {"Use_Eye_%d.png", "Eye_defualt.png", false, {411, 860}, 0, &EyeBallFlag},
-    {"Use_Lips_%d.png", "defualt_Lips.png", false, {411, 826}, 3, &LipFlag},
-    {"Use_Eyelash_%d.png", "Eyelash_defualt.png", false, {410, 864}, 4, &EyeLashFlag},
-    {"Use_Earing_%d.png", "Use_Earing_1.png", true, {411, 823}, 6, &EaringFlag},
-    {"Use_Eyeshadow_%d.png", "Use_Eyeshadow_1.png", true, {410, 867}, 3, &EyeShadowFlag},
-    {"Use_Blush_%d.png", "Use_Blush_1.png", true, {409, 840}, 4, &BlushFlag},
-    {"Use_FaceSticker_%d.png", "Use_FaceSticker_1.png", true, {410, 844}, 4, &FaceStickerFlag},
+    {"Use_Eye_%d.png", "Eye_defualt.png", false, {411, 860}, 0, &Look::EyeBallFlag},
+    {"Use_Lips_%d.png", "defualt_Lips.png", false, {411, 826}, 3, &Look::LipFlag},
+    {"Use_Eyelash_%d.png", "Eyelash_defualt.png", false, {410, 864}, 4, &Look::EyeLashFlag},
+    {"Use_Earing_%d.png", "Use_Earing_1.png", true, {411, 823}, 6, &Look::EaringFlag},
+    {"Use_Eyeshadow_%d.png", "Use_Eyeshadow_1.png", true, {410, 867}, 3, &Look::EyeShadowFlag},
+    {"Use_Blush_%d.png", "Use_Blush_1.png", true, {409, 840}, 4, &Look::BlushFlag},
+    {"Use_FaceSticker_%d.png", "Use_FaceSticker_1.png", true, {410, 844}, 4, &Look::FaceStickerFlag},
 };
 
 const char* const kThumbnails[DressupView::kCategories] = {
@@ -65,8 +65,6 @@ constexpr float kGreetingSeconds = 1.9f;
 const char* const kFinishedVoice = "10 I LOOK BEAUTIFUL AND LOVE TO SEE MYSELF.mp3";
 const char* const kPhoto = "Image_Save.png";
 
-constexpr int kPanelZ = 1000000;
-constexpr float kTallPanelY = 400.0f;
 constexpr float kTallButtonLift = 150.0f;
 constexpr float kTallLayerScaleY = 0.85f;
 constexpr float kTallBackgroundScaleY = 1.2f;
@@ -86,10 +84,9 @@ constexpr float kBigBurstDelay = 0.5f;
 
 bool DressupView::init() {
     if (!ItemChoiceLevel::init()) return false;
-    whichLevel = kDressupLevel;
     demoClass::QYXPromotion_HideMoreButton();
-    setting_DV = addSettingPanel(kPanelZ, kTallPanelY);
-    if (isIphone5) buttonLift = kTallButtonLift;
+    setting_DV = addSettingPanel();
+    if (screenClass.isIphone5) buttonLift = kTallButtonLift;
     greet(kGreeting, kGreetingSeconds, true);
     addCelebration();
     backgroundIndex = 1;
@@ -107,7 +104,7 @@ bool DressupView::init() {
     addTools();
     addDoneAndShare();
 
-    if (isIphone5) squashForTallScreen(this, kTallLayerScaleY, background, kTallBackgroundScaleY);
+    if (screenClass.isIphone5) squashForTallScreen(this, kTallLayerScaleY, background, kTallBackgroundScaleY);
     listenForTouchesAndKeys();
     return true;
 }
@@ -240,7 +237,7 @@ void DressupView::finishLook() {
     doneMode = true;
     shareButton->setScale(PX(), PY());
     doneButton->setTexture("Setting_menu.png");
-    if (isIphone5) {
+    if (screenClass.isIphone5) {
         doneButton->setPosition(700 * PX(), 961 * PY() + kTallHomeLift);
         shareButton->setPositionY(shareButton->getPositionY() - kTallShareDrop);
     } else {
@@ -288,4 +285,4 @@ bool DressupView::eyesFollow() const {
     return !touches(rightPanel) && !strip.containsPoint(touchPoint);
 }
 
-float DressupView::eyeLean() const { return isIphone5 ? kTallEyeLean : kEyeLean; }
+float DressupView::eyeLean() const { return screenClass.isIphone5 ? kTallEyeLean : kEyeLean; }

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "ItemChoiceLevel.h"
+#include "LevelTable.h"
 
 class SettingPanel;
 
@@ -27,7 +28,7 @@ public:
     static DressupView* create() { return tide::createInitialized<DressupView>(); }
     static tide::Scene* scene() { return screenScene<DressupView>(); }
 
-    DressupView() : ItemChoiceLevel(kCategories) {}
+    DressupView() : ItemChoiceLevel(kDressupLevel, kCategories) {}
     bool init() override;
 
     // Shows or hides the item panel, its arrows, the background button and the tools.

@@ -12,24 +12,9 @@
 extern int LanguageID;                 // current language, 0..54 into the code table; 10 until start-up
 extern int music;                      // background-music switch: 1 on, 0 off
 extern int effects;                    // sound-effect (voice) switch: 1 on, 0 off
-extern int whichLevel;                 // 1 hair salon, 2 spa, 3 makeup, 4 dress-up
 extern bool isMainScreen;              // the main menu is, or is about to be, the current screen
 extern bool isMultiLanguagePopupOpen;  // the language popup is over a menu; the menus' own buttons wait
 extern bool isLanguageByDevice;        // the player has picked a language in the popup
-extern int isTap_Share;                // 1 from the settings panel's share until the back key is live again
-
-// --- screen metrics and device class -----------------------------------------------------
-extern bool isIphone5;     // the tall-screen layout; always 1 after start-up
-extern bool isIphone;      // stays 0
-extern int I5_Width;       // horizontal offset of the settings panel
-extern int I5_Height;      // vertical offset of the language popup
-extern float scaleX;       // horizontal scale factor of some menu buttons; always 1
-extern float Position_Y;   // vertical offset of the main menu's title and bottom row; always 0
-extern float GlobalSizeX;  // the physical frame, recorded at start-up
-extern float GlobalSizeY;
-extern tide::Size My_ScreenSize;
-extern bool isIphone6;
-extern float BtnScaleY;
 
 // --- language table ----------------------------------------------------------------------
 // "MultiLanguage.plist", loaded once at start-up and kept for the whole run.
@@ -41,12 +26,21 @@ extern float ViewScale;            // the vertical view scale last applied, whic
 extern bool IsScaleWithAnimation;  // set once the host has asked for a view scale
 extern bool isAppBackground;       // cleared when sharing or a full-screen advertisement is over
 
-// --- item choices carried between levels: 0 none, n > 0 the item chosen ------------------
-extern int HairFlag;
-extern int EaringFlag, EyeBallFlag, BlushFlag, EyeLashFlag, EyeShadowFlag, LipFlag, FaceStickerFlag;
-extern int HairBandFlag, NecklessFlag;
-extern int TopFlag, TailFlag, HandFlag;
-extern int EyeBrowFlag, EyeLineFlag, DressFlag, ShoesFlag, TshirtFlag, PantFlag, ShocksFlag, BracletFlag, BagFlag;
+// --- the look: the item chosen in each category, 0 none, n > 0 item n --------------------
+// The makeup and dress-up levels write the player's choices and read them back when they are
+// made, so a look chosen in one of them is worn in the other.
+struct Look {
+    int HairFlag = 0;  // written by both levels
+    // written by the makeup level
+    int EaringFlag = 0, EyeBallFlag = 0, BlushFlag = 0, EyeLashFlag = 0, EyeShadowFlag = 0, LipFlag = 0,
+        FaceStickerFlag = 0;
+    // written by the dress-up level
+    int HairBandFlag = 0, NecklessFlag = 0, TopFlag = 0, TailFlag = 0, HandFlag = 0;
+    // categories of a wardrobe no level shows: only ever none
+    int EyeBrowFlag = 0, EyeLineFlag = 0, DressFlag = 0, ShoesFlag = 0, TshirtFlag = 0, PantFlag = 0,
+        ShocksFlag = 0, BracletFlag = 0, BagFlag = 0;
+};
+extern Look look;
 
 // Sets all 22 item choices to none (the main menu, the spa and the hair salon do on creation).
 void resetItemChoices();

@@ -4,6 +4,7 @@
 
 #include "GameGlobals.h"
 #include "HairSalonParts.h"
+#include "HairSalonStrandRoots.h"
 #include "HairSalonViewConfig.h"
 #include "ScreenInput.h"
 #include "ScreenMetrics.h"
@@ -21,9 +22,6 @@ using namespace hair_salon;
 
 namespace {
 
-constexpr int kPanelZ = 1000000;
-constexpr float kPanelScaleY = 0.7f;
-constexpr float kPanelY = 300.0f;
 constexpr float kCharacterScaleY = 0.8f;
 constexpr float kBackgroundScaleY = 1.1f;
 constexpr float kVoiceDelay = 1.5f;
@@ -105,35 +103,17 @@ int strandCount(int listed, int styled, const char* layer) {
     return listed;
 }
 
-// The tall screen's corrections of the layout file's strand roots, each tested on the
-// position the one before left.
-tide::Vec2 placedFrontRoot(tide::Vec2 root) {
-    if (root.y > 660.0f * PY()) root.y -= 68.0f * PY();
-    if (root.y > 780.0f * PY()) root.y -= 10.0f * PY();
-    if (root.x > 580.0f * PX()) root.x -= 7.0f * PX();
-    return root;
-}
-
-tide::Vec2 placedBackRoot(tide::Vec2 root) {
-    if (root.y < 450.0f * PY()) {
-        root.y += 35.0f * PY();
-    } else if (root.y > 720.0f * PY()) {
-        root.y -= 67.0f * PY();
-    } else if (root.y > 660.0f * PY()) {
-        root.y -= 50.0f * PY();
-    }
-    return root;
-}
-
 }  // namespace
 
-bool HairSalon::init() {
+bool HairSalon::init() { return init(shippedTools()); }
+
+bool HairSalon::init(std::span<const Tool> tools) {
     if (!PanelLevel::init()) return false;
-    whichLevel = 1;
+    tools_ = tools;
     resetItemChoices();
     demoClass::setMultiTouchOn(false);
     demoClass::QYXPromotion_ShowHomeScreenPopup(false);
-    addSettingPanel();
+    settingHS = addSettingPanel();
 
     TouchOff();
     scheduleOnce([this](float) { start_Vocal(); }, kVoiceDelay, kStartVocalKey);
@@ -166,9 +146,11 @@ bool HairSalon::init() {
     schedule([this](float) { Random_Animation(); }, kExpressionSeconds, kExpressionKey);
     ResetAllFlag();
     BlowerMethod(designPoint(kFirstDryerPoint.x, kFirstDryerPoint.y));
-    isShampooOn = true;
-    activate(ToolIcon[1]);
-    ToolShadow[1]->setVisible(false);
+    if (const Tool* first = openerOf(kFirstPage)) {
+        activeTool = first->tool;
+        activate(ToolIcon[toolNumber(first->tool)]);
+        ToolShadow[toolNumber(first->tool)]->setVisible(false);
+    }
     schedule([this](float) { ShowHint(); }, kHintSeconds, kHintKey);
     ShowHint();
     SetDefaultHait();
@@ -178,13 +160,6 @@ bool HairSalon::init() {
     squashForTallScreen(this, 1.0f, background, 1.0f);
     listenForTouchesAndKeys();
     return true;
-}
-
-void HairSalon::addSettingPanel() {
-    settingHS = SettingPanel::create();
-    addChild(settingHS, kPanelZ);
-    settingHS->setScaleY(kPanelScaleY);
-    settingHS->setPositionY(kPanelY * PY());
 }
 
 void HairSalon::addPanel() {
@@ -208,16 +183,24 @@ void HairSalon::addCharacter() {
 }
 
 void HairSalon::addToolIcons() {
-    for (int i = 1; i <= kToolCount; ++i) {
-        ToolShadow[i] = addDesignSprite(this, kShadowImage, 0.0f, 0.0f, kPanelShadowZ);
-        ToolShadow[i]->setVisible(false);
+    std::size_t slots = 1;
+    for (const Tool& tool : tools_) slots = std::max(slots, static_cast<std::size_t>(toolNumber(tool.tool)) + 1);
+    ToolIcon.assign(slots, nullptr);
+    ToolShadow.assign(slots, nullptr);
+    voicePlayed.assign(slots, false);
+    for (const Tool& tool : tools_) {
+        if (!tool.icon) continue;
+        tide::Sprite*& shadow = ToolShadow[toolNumber(tool.tool)];
+        shadow = addDesignSprite(this, kShadowImage, 0.0f, 0.0f, kPanelShadowZ);
+        shadow->setVisible(false);
     }
-    for (int i = 1; i <= kToolCount; ++i) {
-        const ToolPlace& tool = toolPlace(i);
-        ToolIcon[i] = addDesignSprite(this, tool.icon, tool.home.x, tool.home.y, kToolZ);
-        ToolIcon[i]->setVisible(tool.page == kFirstPage);
+    for (const Tool& tool : tools_) {
+        if (!tool.icon) continue;
+        tide::Sprite*& icon = ToolIcon[toolNumber(tool.tool)];
+        icon = addDesignSprite(this, tool.icon, tool.home.x, tool.home.y, kToolZ);
+        icon->setVisible(tool.page == kFirstPage);
+        if (tool.tool == HairTool::Shower) icon->setAnchorPoint(kShowerAnchor);
     }
-    ToolIcon[kShower]->setAnchorPoint(kShowerAnchor);
 }
 
 void HairSalon::addColorBottles() {
@@ -259,15 +242,15 @@ void HairSalon::loadHairImages() {
 
 void HairSalon::addFrontHair() {
     for (int i = 0; i < frontHairCount; ++i) {
-        FrontHair[i] = addStrand(placedFrontRoot(HairSalonViewConfig::PositionOfFrontHair(i)), kFrontRootAnchor,
-                                 kFrontHairZ);
+        FrontHair[i] = addStrand(placedFrontRoot(HairSalonViewConfig::PositionOfFrontHair(i), PX(), PY()),
+                                 kFrontRootAnchor, kFrontHairZ);
         isFrontHairStraight[i] = kStraight;
     }
 }
 
 void HairSalon::addBackHair() {
     for (int i = 0; i < backHairCount; ++i) {
-        BackHair[i] = addStrand(placedBackRoot(HairSalonViewConfig::PositionOfBackHair(i)), kBackRootAnchor,
+        BackHair[i] = addStrand(placedBackRoot(HairSalonViewConfig::PositionOfBackHair(i), PY()), kBackRootAnchor,
                                 kBackHairZ);
         isBackHairStraight[i] = kStraight;
     }

@@ -28,8 +28,11 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "HairSalonDefaultStyle.h"
+#include "HairSalonTools.h"
+#include "LevelTable.h"
 #include "PanelLevel.h"
 #include "base/ref.h"
 #include "platform/audio_engine.h"
@@ -55,7 +58,8 @@ public:
     static constexpr int kStyledFrontStrands = hair_salon::kStyledFrontStrands;
     static constexpr int kStyledBackStrands = hair_salon::kStyledBackStrands;
 
-    static constexpr int kToolCount = 12;
+    // The shipped tools that stand on the shelf: 1 (Shampoo) to 12 (Razor).
+    static constexpr int kToolCount = toolNumber(HairTool::Razor);
     static constexpr int kBottleCount = 6;
     static constexpr int kFirstPage = 1;
     static constexpr int kLastPage = 5;
@@ -65,10 +69,32 @@ public:
     static constexpr int kCurly = hair_salon::kCurly;
     static constexpr int kSoftCurly = hair_salon::kSoftCurly;
 
+    // A tool, as a row of HairSalonTools.h.
+    struct Tool {
+        HairTool tool;
+        const char* icon;  // nullptr: no icon on the shelf
+        tide::Vec2 home;   // design point
+        int page;
+        float shadowOffset;
+        bool opensPage;
+        void (HairSalon::*prepare)(tide::Vec2);
+        void (HairSalon::*step)(tide::Vec2);
+        const char* voice;
+        bool hushAfterVoice;
+        const char* loopSound;
+        const char* inHand;
+    };
+    // The salon's tools, in the order of their numbers.
+    static std::span<const Tool> shippedTools();
+
     static HairSalon* create() { return tide::createInitialized<HairSalon>(); }
     static tide::Scene* scene() { return screenScene<HairSalon>(); }
 
+    HairSalon() : PanelLevel(kHairSalonLevel) {}
+
+    // The salon with the shipped tools, or with `tools`, each numbered by its place (from 1).
     bool init() override;
+    bool init(std::span<const Tool> tools);
 
     // --- the hair model ---------------------------------------------------------------------
 
@@ -184,9 +210,10 @@ public:
     tide::Sprite* eyeOverlay = nullptr;
 
     tide::Sprite* toolPanel = nullptr;
-    // Numbered from 1 as the tools and bottles are; entry 0 stays empty.
-    std::array<tide::Sprite*, kToolCount + 1> ToolIcon{};
-    std::array<tide::Sprite*, kToolCount + 1> ToolShadow{};
+    // Numbered from 1 as the tools and bottles are; entry 0 stays empty, and so does the entry
+    // of a tool without an icon.
+    std::vector<tide::Sprite*> ToolIcon;
+    std::vector<tide::Sprite*> ToolShadow;
     std::array<tide::Sprite*, kBottleCount + 1> ColorBottlePart2{};
     std::array<tide::Sprite*, kBottleCount + 1> ColorBottlePart1{};
     std::array<tide::Sprite*, kBottleCount + 1> ColorShadow{};
@@ -208,19 +235,13 @@ public:
 
     // --- state ------------------------------------------------------------------------------
     int currentPage = kFirstPage;
-    bool isShampooOn = false;
-    bool isTowelOn = false;
-    bool isShowerOn = false;
-    bool isHairOilOn = false;
-    bool isCombOn = false;
-    bool isDryerOn = false;
-    bool isScissorOn = false;
-    bool isTrimmerOn = false;
-    bool isStraightenerOn = false;
-    bool isCurlerOn = false;
-    bool isSoftCurlerOn = false;
-    bool isRazorOn = false;
-    bool isColorOn = false;
+    // The tool that works when the finger moves; at most one at a time.
+    HairTool activeTool = HairTool::None;
+    // The switches by name, isShampooOn() to isColorOn(): whether that tool is the active one.
+#define SHELLORA_HAIR_TOOL_SWITCH(name, ...) \
+    bool is##name##On() const { return activeTool == HairTool::name; }
+    SHELLORA_HAIR_TOOLS(SHELLORA_HAIR_TOOL_SWITCH)
+#undef SHELLORA_HAIR_TOOL_SWITCH
     std::array<int, 3> selectedColor{};  // red, green, blue, each taken modulo 256
     tide::Vec2 touchStart;
     tide::Vec2 lastTouch;
@@ -231,12 +252,14 @@ public:
     bool loopSoundReady = true;
     tide::SoundId loopSoundId = 0;
     bool voiceThrottle = false;
-    // One first-use flag for each tool, in the order the touch routing tests the switches.
-    std::array<bool, 13> voicePlayed{};
+    // One first-use flag for each tool, by its number.
+    std::vector<bool> voicePlayed;
+
+    // The row of `tool`, or nullptr when the salon has no such tool.
+    const Tool* toolRow(HairTool tool) const;
 
 private:
     // Building the level (HairSalon.cpp).
-    void addSettingPanel();
     void addPanel();
     void addCharacter();
     void addToolIcons();
@@ -249,13 +272,11 @@ private:
     void listenForTouchesAndKeys();
 
     // Touch routing (HairSalonTouch.cpp).
-    struct ToolRole;
-    static const std::array<ToolRole, 13>& toolRoles();
-    void applyTool(std::size_t role, tide::Vec2 p);
+    void applyTool(const Tool& tool, tide::Vec2 p);
     void holdTool(const char* image, tide::Vec2 p);
-    void speakOnFirstUse(std::size_t role);
+    void speakOnFirstUse(const Tool& tool);
     void startLoopSound(const char* file);
-    void keepShampooRubInBand(tide::Vec2 p);
+    void keepShampooRubInBand(const Tool& shampoo, tide::Vec2 p);
     void prepareShampoo(tide::Vec2 p);
     void prepareShower(tide::Vec2 p);
     void prepareDryer(tide::Vec2 p);
@@ -265,15 +286,15 @@ private:
     void putToolsAway();
 
     // Tool pages (HairSalonPages.cpp).
-    void switchAllToolsOff();
     void activate(tide::Node* icon);
     void turnPage(tide::Sprite* pressed, int step);
     void arriveOnPage();
     // The icons of the page, or its bottles, on the shelf.
     void showPageTools();
     void showBottles(bool shown);
-    void switchToolOn(int tool);
     void chooseBottleColor(int bottle);
+    // The tool that is the active one when `page` comes up, if any.
+    const Tool* openerOf(int page) const;
     void homeTools();
     void homeBottles();
 
@@ -298,4 +319,5 @@ private:
     tide::RefPtr<tide::SpriteFrame> puffFrame_;  // the colour tool's puff
     const char* toolInHandImage_ = nullptr;
     tide::SoundId voiceId_ = 0;
+    std::span<const Tool> tools_;
 };

@@ -202,7 +202,7 @@ void HairSalon::startBlowing() {
             layer.strands[i]->runAction(tide::RepeatForever::create(tide::Animate::create(flutter)));
         }
     }
-    if (loopSoundReady) startLoopSound("HV_blower.mp3");
+    if (const Tool* dryer = toolRow(HairTool::Dryer); dryer && loopSoundReady) startLoopSound(dryer->loopSound);
 }
 
 // --- hair oil ------------------------------------------------------------------------------

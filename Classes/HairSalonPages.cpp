@@ -18,31 +18,10 @@ constexpr float kLiftSeconds = 0.3f;
 constexpr float kShowerLift = 35.0f;
 constexpr float kPressSeconds = 0.15f;
 constexpr float kPressScale = 0.9f;
-constexpr float kShadowY = 50.0f;
 constexpr float kBottleShadowScale = 0.9f;
 constexpr float kBottleShadowDrop = 3.08f;
 constexpr float kHangingDown = 180.0f;
 constexpr float kStraightenSeconds = 5.0f;
-
-// The switch of each tool, by its number.
-constexpr std::array<bool HairSalon::*, HairSalon::kToolCount + 1> kToolSwitches{
-    nullptr,
-    &HairSalon::isShampooOn,
-    &HairSalon::isTowelOn,
-    &HairSalon::isShowerOn,
-    &HairSalon::isHairOilOn,
-    &HairSalon::isCombOn,
-    &HairSalon::isDryerOn,
-    &HairSalon::isScissorOn,
-    &HairSalon::isTrimmerOn,
-    &HairSalon::isStraightenerOn,
-    &HairSalon::isCurlerOn,
-    &HairSalon::isSoftCurlerOn,
-    &HairSalon::isRazorOn,
-};
-
-// The tool each page starts with (page 5 starts the colouring with bottle 1).
-constexpr std::array<int, HairSalon::kLastPage + 1> kPageTools{0, kShampoo, kDryer, kScissor, kCurler, 0};
 
 void wobble(tide::Node* node) {
     node->runAction(tide::RepeatForever::create(tide::Sequence::create(tide::RotateTo::create(kWobbleSeconds, -kWobbleAngle),
@@ -81,24 +60,35 @@ void HairSalon::turnPage(tide::Sprite* pressed, int step) {
 }
 
 void HairSalon::showPageTools() {
-    for (int i = 1; i <= kToolCount; ++i) ToolIcon[i]->setVisible(toolPlace(i).page == currentPage);
-    showBottles(currentPage == kLastPage);
+    for (const Tool& tool : tools_) {
+        if (tool.icon) ToolIcon[toolNumber(tool.tool)]->setVisible(tool.page == currentPage);
+    }
+    const Tool* colour = toolRow(HairTool::Color);
+    showBottles(colour && colour->page == currentPage);
 }
 
+// The page's opening tool is the active one; on the colour's page it colours with bottle 1.
 void HairSalon::arriveOnPage() {
     showPageTools();
-    if (currentPage == kLastPage) {
-        isColorOn = true;
-        activate(ColorBottlePart2[1]);
-        activate(ColorBottlePart1[1]);
-        chooseBottleColor(1);
-        nextButton->setVisible(false);
-        return;
+    if (const Tool* opener = openerOf(currentPage)) {
+        activeTool = opener->tool;
+        if (opener->tool == HairTool::Color) {
+            activate(ColorBottlePart2[1]);
+            activate(ColorBottlePart1[1]);
+            chooseBottleColor(1);
+        } else {
+            activate(ToolIcon[toolNumber(opener->tool)]);
+        }
     }
-    int tool = kPageTools[static_cast<std::size_t>(currentPage)];
-    switchToolOn(tool);
-    activate(ToolIcon[tool]);
+    if (currentPage == kLastPage) nextButton->setVisible(false);
     if (currentPage == kFirstPage) prevButton->setVisible(false);
+}
+
+const HairSalon::Tool* HairSalon::openerOf(int page) const {
+    for (const Tool& tool : tools_) {
+        if (tool.page == page && tool.opensPage) return &tool;
+    }
+    return nullptr;
 }
 
 void HairSalon::showBottles(bool shown) {
@@ -108,23 +98,22 @@ void HairSalon::showBottles(bool shown) {
     }
 }
 
-void HairSalon::switchToolOn(int tool) { this->*kToolSwitches[static_cast<std::size_t>(tool)] = true; }
-
 void HairSalon::chooseBottleColor(int bottle) {
     tide::Color3B color = ColorBottlePart2[bottle]->getColor();
     selectedColor = {color.r, color.g, color.b};
 }
 
 void HairSalon::chooseTool(int tool) {
+    if (tool < 1 || static_cast<std::size_t>(tool) >= ToolIcon.size() || !ToolIcon[tool]) return;
     ResetAllFlag();
     playTap();
-    switchToolOn(tool);
+    activeTool = static_cast<HairTool>(tool);
     tide::Sprite* icon = ToolIcon[tool];
     wobble(icon);
     lift(icon, PY());
     icon->setRotation(0.0f);
     ToolShadow[tool]->setVisible(false);
-    if (tool == kShower) {
+    if (activeTool == HairTool::Shower) {
         lift(icon, kShowerLift * PY());
     } else {
         icon->setAnchorPoint(kActiveAnchor);
@@ -137,7 +126,7 @@ void HairSalon::chooseBottle(int bottle) {
     ResetAllFlag();
     playTap();
     for (tide::Sprite* part : {ColorBottlePart2[bottle], ColorBottlePart1[bottle]}) wobble(part);
-    isColorOn = true;
+    activeTool = HairTool::Color;
     chooseBottleColor(bottle);
     for (tide::Sprite* part : {ColorBottlePart2[bottle], ColorBottlePart1[bottle]}) {
         part->setRotation(0.0f);
@@ -159,20 +148,21 @@ void HairSalon::ResetAllFlag() {
     parkEffects();
     homeTools();
     homeBottles();
-    switchAllToolsOff();
+    activeTool = HairTool::None;
     loopSoundReady = true;
 }
 
 void HairSalon::homeTools() {
-    for (int i = 1; i <= kToolCount; ++i) {
-        tide::Sprite* icon = ToolIcon[i];
+    for (const Tool& tool : tools_) {
+        if (!tool.icon) continue;
+        tide::Sprite* icon = ToolIcon[toolNumber(tool.tool)];
+        tide::Sprite* shadow = ToolShadow[toolNumber(tool.tool)];
         icon->stopAllActions();
         icon->setRotation(0.0f);
-        const ToolPlace& place = toolPlace(i);
-        icon->setPosition(designPoint(place.home.x, place.home.y));
-        if (i != kShower) icon->setAnchorPoint({0.5f, 0.5f});
-        ToolShadow[i]->setPosition(icon->getPositionX() - place.shadowShift * PX(), kShadowY * PY());
-        ToolShadow[i]->setScale(1.0f);
+        icon->setPosition(designPoint(tool.home.x, tool.home.y));
+        if (tool.tool != HairTool::Shower) icon->setAnchorPoint({0.5f, 0.5f});
+        shadow->setPosition(icon->getPositionX() + tool.shadowOffset * PX(), kToolShadowY * PY());
+        shadow->setScale(1.0f);
     }
 }
 
@@ -195,14 +185,9 @@ void HairSalon::homeBottles() {
     }
 }
 
-void HairSalon::switchAllToolsOff() {
-    for (bool HairSalon::*toolSwitch : kToolSwitches) {
-        if (toolSwitch) this->*toolSwitch = false;
-    }
-    isColorOn = false;
-}
-
 void HairSalon::Check_Shadow() {
-    for (int i = 1; i <= kToolCount; ++i) ToolShadow[i]->setVisible(atRest(ToolIcon[i]));
+    for (std::size_t i = 1; i < ToolIcon.size(); ++i) {
+        if (ToolIcon[i]) ToolShadow[i]->setVisible(atRest(ToolIcon[i]));
+    }
     for (int i = 1; i <= kBottleCount; ++i) ColorShadow[i]->setVisible(atRest(ColorBottlePart2[i]));
 }

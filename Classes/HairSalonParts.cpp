@@ -1,23 +1,25 @@
 #include "HairSalonParts.h"
 
+#include "HairSalon.h"
+
+std::span<const HairSalon::Tool> HairSalon::shippedTools() {
+#define SHELLORA_SALON_TOOL(name, icon, x, y, page, shadow, opens, prepare, step, voice, hush, loop, inHand) \
+    Tool{HairTool::name, icon, {x, y}, page, shadow, opens, prepare, step, voice, hush, loop, inHand},
+    static constexpr Tool kTools[] = {SHELLORA_HAIR_TOOLS(SHELLORA_SALON_TOOL)};
+#undef SHELLORA_SALON_TOOL
+    return kTools;
+}
+
+const HairSalon::Tool* HairSalon::toolRow(HairTool tool) const {
+    for (const Tool& row : tools_) {
+        if (row.tool == tool) return &row;
+    }
+    return nullptr;
+}
+
 namespace hair_salon {
 
 namespace {
-
-constexpr std::array<ToolPlace, 12> kTools{{
-    {"HV_Panel_ShampooBottle.png", {123.0f, 150.0f}, 1, 0.0f},
-    {"HV_Panel_Towel.png", {380.0f, 100.0f}, 1, 0.0f},
-    {"HV_Panel_Shower.png", {600.0f, 243.0f}, 1, 10.0f},
-    {"HV_Panel_Hairoil.png", {370.0f, 155.0f}, 2, 0.0f},
-    {"HV_Panel_Comb.png", {580.0f, 140.0f}, 2, 0.0f},
-    {"HV_Panel_Dryer.png", {180.0f, 160.0f}, 2, 0.0f},
-    {"HV_Panel_Scissor.png", {200.0f, 135.0f}, 3, 20.0f},
-    {"HV_Panel_Trimmer.png", {390.0f, 125.0f}, 3, 20.0f},
-    {"HV_Panel_Straightner.png", {400.0f, 150.0f}, 4, 0.0f},
-    {"HV_Panel_Curlytool.png", {175.0f, 140.0f}, 4, 0.0f},
-    {"HV_Panel_SoftCurly.png", {590.0f, 135.0f}, 4, 0.0f},
-    {"HV_ToolRazor.png", {600.0f, 123.0f}, 3, 10.0f},
-}};
 
 constexpr std::array<tide::Color3B, 6> kBottleColors{{
     {135, 206, 250},
@@ -37,8 +39,6 @@ constexpr const char* kStrandImages[3][2] = {
 }  // namespace
 
 const char* strandImage(int style, int frame) { return kStrandImages[style - 1][frame - 1]; }
-
-const ToolPlace& toolPlace(int tool) { return kTools[static_cast<std::size_t>(tool - 1)]; }
 
 tide::Vec2 bottleHome(int bottle) { return {140.0f + 100.0f * static_cast<float>(bottle - 1), 150.0f}; }
 

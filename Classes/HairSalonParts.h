@@ -1,10 +1,11 @@
 // The hair salon's fixed parts, shared by the sources of HairSalon: its depths, the images it
-// swaps, the tool catalogue with each tool's page and home, the colours of the six bottles and
-// the names of its timers.
+// swaps, how its tool icons hang and stand, the colours of the six bottles and the names of its
+// timers. The tools themselves are the rows of HairSalonTools.h.
 #pragma once
 
 #include <array>
 
+#include "HairSalonTools.h"
 #include "base/color.h"
 #include "base/math.h"
 #include "scene/node.h"
@@ -38,35 +39,13 @@ inline constexpr const char* kTapSound = "HV_tap button.mp3";
 // A strand's image for its style (1 straight, 2 curly, 3 soft curly) and frame (2 flutters).
 const char* strandImage(int style, int frame);
 
-// The tools, numbered as their icons.
-inline constexpr int kShampoo = 1;
-inline constexpr int kTowel = 2;
-inline constexpr int kShower = 3;
-inline constexpr int kHairOil = 4;
-inline constexpr int kComb = 5;
-inline constexpr int kDryer = 6;
-inline constexpr int kScissor = 7;
-inline constexpr int kTrimmer = 8;
-inline constexpr int kStraightener = 9;
-inline constexpr int kCurler = 10;
-inline constexpr int kSoftCurler = 11;
-inline constexpr int kRazor = 12;
-
-struct ToolPlace {
-    const char* icon;
-    tide::Vec2 home;  // design point
-    int page;
-    float shadowShift;  // how far its shadow sits left of it
-};
-// Tool 1 to 12.
-const ToolPlace& toolPlace(int tool);
 // The shower hangs from its head; every other icon is centred.
 inline constexpr tide::Vec2 kShowerAnchor{0.7f, 0.85f};
 // An active tool wobbles about a point low on it.
 inline constexpr tide::Vec2 kActiveAnchor{0.5f, 0.3f};
-// A tool that works where the finger is shows in the hand while it works: its working end (the
-// comb's teeth, the dryer's nozzle, the blades' meeting ...) is at this point of its image.
-inline constexpr tide::Vec2 kInHandAnchor{0.25f, 0.25f};
+// A tool that works where the finger is shows in the hand while it works, its working end at
+// this point of its image.
+inline constexpr tide::Vec2 kInHandAnchor{kInHandAnchorX, kInHandAnchorY};
 
 // An icon, bottle or button can be pressed, and shows its shadow, while it is shown and still.
 inline bool atRest(const tide::Node* node) { return node->isVisible() && node->getNumberOfRunningActions() == 0; }

@@ -29,72 +29,20 @@ bool pressed(const tide::Node* button, tide::Vec2 p) { return atRest(button) && 
 
 }  // namespace
 
-// A tool as the finger applies it: its switch, what it does before its step and the step, its
-// first-use voice line (with or without the 10-s hush that follows), its looping sound and the
-// image of it in the hand (the shampoo, the towel and the shower have sprites of their own).
-struct HairSalon::ToolRole {
-    bool HairSalon::*isOn;
-    void (HairSalon::*prepare)(tide::Vec2);
-    void (HairSalon::*step)(tide::Vec2);
-    const char* voice;
-    bool hushAfterVoice;
-    const char* loopSound;
-    const char* inHand;
-};
-
-// In the order the switches are tested.
-const std::array<HairSalon::ToolRole, 13>& HairSalon::toolRoles() {
-    static const std::array<ToolRole, 13> roles{{
-        {&HairSalon::isShampooOn, &HairSalon::prepareShampoo, &HairSalon::Shampoo_Method, "NICE SHAMPOO.mp3", true,
-         "HV_shampoo rub.mp3", nullptr},
-        {&HairSalon::isTowelOn, nullptr, &HairSalon::Towel_Method, "WIPE IT PROPERLY .mp3", true, "HV_towel.mp3",
-         nullptr},
-        {&HairSalon::isShowerOn, &HairSalon::prepareShower, &HairSalon::Shower_Method, "COOL SHOWER .mp3", true,
-         "HV_shower.mp3", nullptr},
-        {&HairSalon::isCombOn, nullptr, &HairSalon::CombMethod, "COMB IT PROPERLY .mp3", true, "HV_comb.mp3",
-         "HV_Comb_In_Hand.png"},
-        {&HairSalon::isDryerOn, &HairSalon::prepareDryer, &HairSalon::BlowerMethod, "WOW HAIR DRYER .mp3", true,
-         "HV_blower.mp3", "HV_Dryer_In_Hand.png"},
-        {&HairSalon::isScissorOn, nullptr, &HairSalon::SccisorMethod, "THIS HAIR CUT LOOKS SO BEAUTIFUL .mp3", true,
-         "HV_scissor cut.mp3", "HV_Scissor_In_Hand.png"},
-        {&HairSalon::isTrimmerOn, nullptr, &HairSalon::TrimmerMethod, "TRIM IT CAREFULLY .mp3", true,
-         "HV_hair trimmer.mp3", "HV_Trimmer_In_Hand.png"},
-        {&HairSalon::isHairOilOn, nullptr, &HairSalon::HairOilMethod, "WOW MY HAIR LOOKS SO BEAUTIFUL .mp3", true,
-         "HV_hair restoration.mp3", "HV_Hairoil_In_Hand.png"},
-        {&HairSalon::isStraightenerOn, nullptr, &HairSalon::StraightMethod, "STRAIGHT HAIR LOOKS SO COOL .mp3", true,
-         "HV_hair straightener.mp3", "HV_Straightner_In_Hand.png"},
-        {&HairSalon::isCurlerOn, nullptr, &HairSalon::CurlMethod, "I LOVE CURLS .mp3", true,
-         "HV_hair design machine sound.mp3", "HV_Curlytool_In_Hand.png"},
-        {&HairSalon::isSoftCurlerOn, nullptr, &HairSalon::SoftCurlMethod, nullptr, false,
-         "HV_hair design machine sound.mp3", "HV_SoftCurly_In_Hand.png"},
-        {&HairSalon::isColorOn, nullptr, &HairSalon::ColorMethod, "NICE COLOR .mp3", false, "HV_spray.mp3",
-         "HV_Color_Bottle_In_Hand.png"},
-        {&HairSalon::isRazorOn, nullptr, &HairSalon::RazorMethod, "USE IT CAREFULLY .mp3", false, "HV_razer.mp3",
-         "HV_Razor_In_Hand.png"},
-    }};
-    return roles;
-}
-
 bool HairSalon::onTouchBegan(tide::Vec2 p) {
     if (isTouchLocked()) return false;
     touchStart = p;
     lastTouch = p;
     if (isMultiLanguagePopupOpen) return true;
-    if (isDryerOn) startBlowing();
-    if (isCombOn) hitProbe->setPosition(p);
+    if (isDryerOn()) startBlowing();
+    if (isCombOn()) hitProbe->setPosition(p);
     return true;
 }
 
 void HairSalon::onTouchMoved(tide::Vec2 p) {
     if (isMultiLanguagePopupOpen || p.distance(lastTouch) < kMoveThreshold) return;
     lastTouch = p;
-    const auto& roles = toolRoles();
-    for (std::size_t role = 0; role < roles.size(); ++role) {
-        if (this->*roles[role].isOn) {
-            applyTool(role, p);
-            break;
-        }
-    }
+    if (const Tool* tool = toolRow(activeTool)) applyTool(*tool, p);
     if (toolInUse) {
         settingHS->HideSettingPanel();
         hintEnabled = false;
@@ -102,16 +50,15 @@ void HairSalon::onTouchMoved(tide::Vec2 p) {
     }
 }
 
-void HairSalon::applyTool(std::size_t role, tide::Vec2 p) {
-    const ToolRole& tool = toolRoles()[role];
+void HairSalon::applyTool(const Tool& tool, tide::Vec2 p) {
     settingHS->HideSettingPanel();
     if (tool.prepare) (this->*tool.prepare)(p);
     (this->*tool.step)(p);
     if (tool.inHand) holdTool(tool.inHand, p);
     toolInUse = true;
-    speakOnFirstUse(role);
-    if (tool.isOn == &HairSalon::isShampooOn) {
-        keepShampooRubInBand(p);
+    speakOnFirstUse(tool);
+    if (tool.tool == HairTool::Shampoo) {
+        keepShampooRubInBand(tool, p);
     } else if (loopSoundReady) {
         startLoopSound(tool.loopSound);
     }
@@ -119,14 +66,14 @@ void HairSalon::applyTool(std::size_t role, tide::Vec2 p) {
 
 // A tool's line is said the first time it is used in a visit. After that, and after most first
 // lines, RandomAppriciation is held for 10 s.
-void HairSalon::speakOnFirstUse(std::size_t role) {
-    const ToolRole& tool = toolRoles()[role];
+void HairSalon::speakOnFirstUse(const Tool& tool) {
     auto hush = [this] {
         voiceThrottle = true;
         scheduleOnce([this](float) { RandomEnable(); }, kVoiceHush, kRandomEnableKey);
     };
-    if (tool.voice && !voicePlayed[role]) {
-        voicePlayed[role] = true;
+    auto number = static_cast<std::size_t>(toolNumber(tool.tool));
+    if (tool.voice && !voicePlayed[number]) {
+        voicePlayed[number] = true;
         playVoice(tool.voice);
         if (tool.hushAfterVoice) hush();
     } else if (!voiceThrottle) {
@@ -145,9 +92,9 @@ void HairSalon::startLoopSound(const char* file) {
 void HairSalon::stopLoopSound() { tide::audio().stopEffect(loopSoundId); }
 
 // The rub is heard only while the shampoo is on her hair, and starts again when it comes back.
-void HairSalon::keepShampooRubInBand(tide::Vec2 p) {
+void HairSalon::keepShampooRubInBand(const Tool& shampoo, tide::Vec2 p) {
     if (p.y >= kShampooBandLow * PY() && p.y <= kShampooBandHigh * PY()) {
-        if (loopSoundReady) startLoopSound(toolRoles().front().loopSound);
+        if (loopSoundReady) startLoopSound(shampoo.loopSound);
     } else {
         loopSoundReady = true;
         stopLoopSound();
@@ -161,12 +108,14 @@ void HairSalon::holdTool(const char* image, tide::Vec2 p) {
         toolInHand->setTexture(image);
         toolInHandImage_ = image;
     }
-    toolInHand->setColor(isColorOn ? dyeColour() : tide::Color3B::WHITE);
+    toolInHand->setColor(isColorOn() ? dyeColour() : tide::Color3B::WHITE);
     toolInHand->setPosition(p);
     auto putDown = [](tide::Sprite* icon) {
         if (icon->isVisible() && icon->getNumberOfRunningActions() > 0) icon->setVisible(false);
     };
-    for (int i = 1; i <= kToolCount; ++i) putDown(ToolIcon[i]);
+    for (tide::Sprite* icon : ToolIcon) {
+        if (icon) putDown(icon);
+    }
     for (int i = 1; i <= kBottleCount; ++i) {
         if (!ColorBottlePart2[i]->isVisible() || ColorBottlePart2[i]->getNumberOfRunningActions() == 0) continue;
         ColorBottlePart2[i]->setVisible(false);
@@ -180,7 +129,7 @@ void HairSalon::prepareShampoo(tide::Vec2) {
 }
 
 void HairSalon::prepareShower(tide::Vec2 p) {
-    ToolIcon[kShower]->setVisible(false);
+    ToolIcon[toolNumber(HairTool::Shower)]->setVisible(false);
     showerInUse->setPosition(p);
 }
 
@@ -222,9 +171,9 @@ bool HairSalon::pressButtonAt(tide::Vec2 p) {
         previousPage();
         return true;
     }
-    for (int i = 1; i <= kToolCount; ++i) {
-        if (pressed(ToolIcon[i], p)) {
-            chooseTool(i);
+    for (std::size_t i = 1; i < ToolIcon.size(); ++i) {
+        if (ToolIcon[i] && pressed(ToolIcon[i], p)) {
+            chooseTool(static_cast<int>(i));
             return true;
         }
     }

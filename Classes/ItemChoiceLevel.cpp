@@ -50,9 +50,6 @@ constexpr tide::Vec2 kEyeReference{312.0f, 770.0f};
 
 constexpr int kWobbleTag = 7301;
 
-constexpr float kTallPanelScaleY = 0.8f;
-constexpr float kTallPanelShiftX = 10.0f;
-
 // Items 1-3 are on page 1, 4-6 on page 2, 7-9 on page 3 and 10 alone on page 4.
 int pageOf(int item) { return (item - 1) / kItemsPerPage + 1; }
 
@@ -61,8 +58,9 @@ float wholePoints(float points) { return std::trunc(points); }
 
 }  // namespace
 
-ItemChoiceLevel::ItemChoiceLevel(int categories)
-    : categoryCount(categories),
+ItemChoiceLevel::ItemChoiceLevel(int level, int categories)
+    : PanelLevel(level),
+      categoryCount(categories),
       thumbs(categories + 1, ThumbColumn{}),
       tools(categories + 1, nullptr),
       chosenItem(categories + 1, 0),
@@ -81,16 +79,6 @@ void ItemChoiceLevel::addCelebration() {
     addChild(celebration, 100);
 }
 
-SettingPanel* ItemChoiceLevel::addSettingPanel(int z, float tallY) {
-    SettingPanel* panel = SettingPanel::create();
-    addChild(panel, z);
-    if (isIphone5) {
-        panel->setScaleY(panel->getScaleY() * kTallPanelScaleY);
-        panel->setPosition(panel->getPositionX() + kTallPanelShiftX, tallY);
-    }
-    return panel;
-}
-
 void ItemChoiceLevel::addBubbles() {
     tide::ParticleSystemQuad* bubbles = AddParticle(this, "BubbleInTheDipSee.plist", designPoint(384, 0), false, false, 0);
     bubbles->setScale(PX(), PY());
@@ -99,7 +87,7 @@ void ItemChoiceLevel::addBubbles() {
 tide::Sprite* ItemChoiceLevel::addCategoryPart(tide::Node* parent, int category, const ItemPart& part) {
     tide::Sprite* sprite = addItemPart(parent, part);
     worn_[category].push_back({&part, sprite});
-    chosenItem[category] = *part.choice;
+    chosenItem[category] = look.*part.choice;
     return sprite;
 }
 
@@ -301,7 +289,7 @@ void ItemChoiceLevel::takeOffItem(tide::Sprite* thumbnail, int category) {
 
 void ItemChoiceLevel::wearItem(int category, int item) {
     for (const WornPart& worn : worn_[category]) {
-        *worn.part->choice = item;
+        look.*worn.part->choice = item;
         showItem(worn.sprite, *worn.part, item);
     }
 }

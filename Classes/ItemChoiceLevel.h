@@ -6,7 +6,7 @@
 //    tool wobbles. The tool that is current already does nothing, not even a sound.
 //  - Tapping a thumbnail puts its item on her, with a cheer voice and a small burst, and makes
 //    it wobble; tapping the item she wears already takes it off again, quietly. Every choice
-//    is kept in the category's global (GameGlobals.h), so the next level shows it too.
+//    is kept in the look (GameGlobals.h), so the next level shows it too.
 //  - Only one cheer voice plays at a time: a choice made while one is playing has its burst
 //    but no voice.
 //  - Once every category has had an item chosen during this visit (even if some were taken
@@ -93,19 +93,16 @@ protected:
     static constexpr uint8_t kDimmed = 150;
     static constexpr uint8_t kLit = 255;
 
-    explicit ItemChoiceLevel(int categories);
+    ItemChoiceLevel(int level, int categories);
 
     // --- building ------------------------------------------------------------------------
     // The level's greeting, one second after it opens, lasting `seconds`. Touches rest until
     // it is over: the first choice's cheer would cut it short.
     void greet(const char* voice, float seconds, bool loop);
     void addCelebration();
-    // The settings panel at `z`; on a tall screen squashed, placed at height `tallY` and moved
-    // a little to the right, as every level but the hair salon places it.
-    SettingPanel* addSettingPanel(int z, float tallY);
     // The bubbles rising from the bottom of the screen, over the background.
     void addBubbles();
-    // The part of `category` made on `parent`, showing the item its global holds.
+    // The part of `category` made on `parent`, showing the item the look holds.
     tide::Sprite* addCategoryPart(tide::Node* parent, int category, const ItemPart& part);
     // rightLayer with its panel, the up arrow dimmed at (699, 925) and the down arrow.
     void addItemPanel(const char* panelImage, tide::Vec2 panelAt, float downArrowY);

@@ -1,5 +1,6 @@
 #include "ItemPart.h"
 
+#include "GameGlobals.h"
 #include "NodeBuilders.h"
 #include "ScreenMetrics.h"
 #include "scene/sprite.h"
@@ -8,7 +9,7 @@ tide::Sprite* addItemPart(tide::Node* parent, const ItemPart& part) {
     tide::Sprite* sprite = createSprite(parent, part.plainImage, designPoint(part.position.x, part.position.y), part.z);
     if (!sprite) return nullptr;
     sprite->setVisible(!part.hiddenWithoutItem);
-    if (*part.choice != 0) showItem(sprite, part, *part.choice);
+    if (int item = look.*part.choice; item != 0) showItem(sprite, part, item);
     return sprite;
 }
 

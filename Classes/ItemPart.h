@@ -16,16 +16,18 @@ class Node;
 class Sprite;
 }  // namespace tide
 
+struct Look;
+
 struct ItemPart {
     const char* itemImage;   // the image of item n, its "%d" taking n
     const char* plainImage;  // with no item, or what a hidden part is made with
     bool hiddenWithoutItem;
     tide::Vec2 position;  // design units
     int z;
-    int* choice;  // the global that keeps the item chosen: 0 none, else its number
+    int Look::*choice;  // where the look keeps the item chosen: 0 none, else its number
 };
 
-// The part made on `parent` (scaled for the screen), showing the item its global holds.
+// The part made on `parent` (scaled for the screen), showing the item the look holds.
 tide::Sprite* addItemPart(tide::Node* parent, const ItemPart& part);
 
 // Puts item `item` on the part, or takes it off with 0.

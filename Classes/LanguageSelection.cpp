@@ -4,6 +4,7 @@
 
 #include "GameGlobals.h"
 #include "Main_screen.h"
+#include "ScreenClassification.h"
 #include "ScreenMetrics.h"
 #include "demoClass.h"
 #include "platform/audio_engine.h"
@@ -53,7 +54,7 @@ bool LanguageSelection::init() {
     demoClass::QYXPromotion_HideMoreButton();
     popupScaleX = PX();
     popupScaleY = PY();
-    float lift = static_cast<float>(I5_Height);
+    float lift = static_cast<float>(screenClass.I5_Height);
 
     tide::Size window = tide::Director::getInstance()->getWinSize();
     popupBackground = addButton("Complete_PopupBg.png", kBackgroundTag, window.width / 2.0f, window.height / 2.0f);

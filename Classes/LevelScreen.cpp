@@ -30,19 +30,6 @@ constexpr float kHomeButtonScale = 0.98f;
 constexpr int kCelebrationZ = 1000;
 constexpr int kPopupZ = 1000;
 
-struct LevelButton {
-    const char* image;
-    float x, y;
-    float rotation;
-};
-
-constexpr std::array<LevelButton, 4> kLevelButtons{{
-    {"Level_1.png", 208.0f, 603.0f, 0.0f},
-    {"Level_2.png", 562.0f, 603.0f, 0.0f},
-    {"Level_3.png", 208.0f, 354.0f, 1.0f},
-    {"Level_4.png", 562.0f, 354.0f, 0.0f},
-}};
-
 tide::Sprite* addSprite(tide::Node* parent, const char* image, float x, float y, float scaleX, float scaleY) {
     tide::Sprite* sprite = tide::Sprite::create(image);
     sprite->setPosition(designPoint(x, y));
@@ -78,10 +65,11 @@ void LevelScreen::startMusic() {
 
 void LevelScreen::addButtons() {
     background = addSprite(this, "LvlBg.png", 384.0f, 512.0f, PX(), PY());
-    for (std::size_t i = 0; i < kLevelButtons.size(); ++i) {
-        const LevelButton& button = kLevelButtons[i];
-        levelButtons[i] = addSprite(this, button.image, button.x, button.y, PX(), PY());
-        levelButtons[i]->setRotation(button.rotation);
+    for (const Level& level : levels()) {
+        const LevelCard& card = level.card;
+        tide::Sprite* button = addSprite(this, card.image, card.at.x, card.at.y, PX(), PY());
+        button->setRotation(card.rotation);
+        levelButtons.push_back(button);
     }
     backButton = addSprite(this, "Setting_prev.png", 70.0f, 950.0f, PX() * kHomeButtonScale * scaleX, PY());
     languageButton = addSprite(this, "Mainscrn_multi.png", 190.0f, 1150.0f, PX() * scaleX, PY());
@@ -104,9 +92,10 @@ void LevelScreen::Button_Action() {
 bool LevelScreen::touchBegan(tide::Vec2 point) {
     if (isMultiLanguagePopupOpen || isTouchLocked()) return true;
     touchPoint = point;
-    for (std::size_t i = 0; i < levelButtons.size(); ++i) {
+    std::span<const Level> table = levels();
+    for (std::size_t i = 0; i < levelButtons.size() && i < table.size(); ++i) {
         if (levelButtons[i]->getBoundingBox().containsPoint(point)) {
-            startLevel(static_cast<int>(i) + 1);
+            startLevel(table[i], levelButtons[i]);
             return true;
         }
     }
@@ -119,12 +108,11 @@ bool LevelScreen::touchBegan(tide::Vec2 point) {
 }
 
 // The lock stays on from here, so a second tap during the transition finds nothing to do.
-void LevelScreen::startLevel(int level) {
+void LevelScreen::startLevel(const Level& level, const tide::Sprite* button) {
     demoClass::QYXPromotion_HideMoreButton();
     TouchOffUntilGone();
-    Particle_Level->ResetParticle(false, levelButtons[static_cast<std::size_t>(level - 1)]->getPosition(), 0.0f);
-    whichLevel = level;
-    changeScene(levelScene(level), kLevelSeconds);
+    Particle_Level->ResetParticle(false, button->getPosition(), 0.0f);
+    changeScene(level.scene(), kLevelSeconds);
 }
 
 void LevelScreen::goHome() {

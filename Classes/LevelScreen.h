@@ -1,11 +1,11 @@
-// LevelScreen: level selection, between the main menu and the four levels. Four picture
-// buttons start the hair salon, the spa, the makeup level and the dress-up level with a burst
-// on the button pressed; a home button and the back key lead to the main menu; a language
-// button opens the language popup over the screen. It plays its own music and asks the host
-// for a full-screen advertisement each time it is shown.
+// LevelScreen: level selection, between the main menu and the levels. A picture button for
+// each level of the level table (LevelScenes.h: the hair salon, the spa, the makeup level and
+// the dress-up level) starts it with a burst on the button pressed; a home button and the back
+// key lead to the main menu; a language button opens the language popup over the screen. It
+// plays its own music and asks the host for a full-screen advertisement each time it is shown.
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "MenuScreen.h"
 
@@ -14,6 +14,7 @@ class Sprite;
 }
 
 class ParticleSetup;
+struct Level;
 
 class LevelScreen : public MenuScreen {
 public:
@@ -29,7 +30,7 @@ public:
     // Every 3.0 s the language and home buttons swell once, after a short random wait.
     void Button_Action();
 
-    std::array<tide::Sprite*, 4> levelButtons{};  // levels 1 to 4
+    std::vector<tide::Sprite*> levelButtons;  // in the order of the level table
     tide::Sprite* backButton = nullptr;
     tide::Sprite* languageButton = nullptr;
     ParticleSetup* Particle_Level = nullptr;
@@ -39,7 +40,7 @@ private:
     void addButtons();
     bool touchBegan(tide::Vec2 point) override;
     void backKey() override;
-    void startLevel(int level);
+    void startLevel(const Level& level, const tide::Sprite* button);
     void goHome();
     void tapLanguage();
 };

@@ -2,8 +2,8 @@
 
 #include "CCActionEffects.h"
 #include "GameGlobals.h"
-#include "LevelScenes.h"
 #include "NodeBuilders.h"
+#include "ScreenClassification.h"
 #include "ScreenMetrics.h"
 #include "SettingPanel.h"
 #include "scene/director.h"
@@ -16,14 +16,14 @@ using enum MakeupView::Category;
 
 // Her face, one part per category; the hidden ones are made with an item image.
 const ItemPart kFace[MakeupView::kCategories] = {
-    {"MakeUp_Hair_%d.png", "defualt_MakeUp_Hair.png", false, {281, 391.5f}, 5, &HairFlag},
-    {"MakeUp_EyeBoll_%d.png", "defualt_MakeUp_EyeBoll.png", false, {384, 601}, 0, &EyeBallFlag},
-    {"MakeUp_Blush_%d.png", "MakeUp_Blush_1.png", true, {384, 504}, 2, &BlushFlag},
-    {"MakeUp_Eyelash_%d.png", "defualt_MakeUp_Eyelash.png", false, {384, 622}, 3, &EyeLashFlag},
-    {"MakeUp_EyeShadow_%d.png", "MakeUp_EyeShadow_1.png", true, {385, 629}, 2, &EyeShadowFlag},
-    {"MakeUp_Lips_%d.png", "defualt_MakeUp_Lips.png", false, {384, 459}, 4, &LipFlag},
-    {"MakeUp_Sticker_%d.png", "MakeUp_Sticker_1.png", true, {385, 536}, 3, &FaceStickerFlag},
-    {"MakeUp_Earing_%d.png", "MakeUp_Earing_2.png", true, {384, 457}, 6, &EaringFlag},
+    {"MakeUp_Hair_%d.png", "defualt_MakeUp_Hair.png", false, {281, 391.5f}, 5, &Look::HairFlag},
+    {"MakeUp_EyeBoll_%d.png", "defualt_MakeUp_EyeBoll.png", false, {384, 601}, 0, &Look::EyeBallFlag},
+    {"MakeUp_Blush_%d.png", "MakeUp_Blush_1.png", true, {384, 504}, 2, &Look::BlushFlag},
+    {"MakeUp_Eyelash_%d.png", "defualt_MakeUp_Eyelash.png", false, {384, 622}, 3, &Look::EyeLashFlag},
+    {"MakeUp_EyeShadow_%d.png", "MakeUp_EyeShadow_1.png", true, {385, 629}, 2, &Look::EyeShadowFlag},
+    {"MakeUp_Lips_%d.png", "defualt_MakeUp_Lips.png", false, {384, 459}, 4, &Look::LipFlag},
+    {"MakeUp_Sticker_%d.png", "MakeUp_Sticker_1.png", true, {385, 536}, 3, &Look::FaceStickerFlag},
+    {"MakeUp_Earing_%d.png", "MakeUp_Earing_2.png", true, {384, 457}, 6, &Look::EaringFlag},
 };
 
 const char* const kThumbnails[MakeupView::kCategories] = {
@@ -35,8 +35,6 @@ const char* const kThumbnails[MakeupView::kCategories] = {
 const char* const kGreeting = "I WANT TO LOOK BEAUTIFUL CAN YOU HELP FOR MAKE UP .mp3";
 constexpr float kGreetingSeconds = 3.34f;
 
-constexpr int kPanelZ = 500;
-constexpr float kTallPanelY = 430.0f;
 constexpr float kTallLayerScaleY = 0.8f;
 constexpr float kTallBackgroundScaleY = 1.25f;
 constexpr float kTallToolDrop = 90.0f;
@@ -51,14 +49,13 @@ constexpr tide::Vec2 kHairBurst{384, 512};
 bool MakeupView::init() {
     if (!ItemChoiceLevel::init()) return false;
     greet(kGreeting, kGreetingSeconds, false);
-    whichLevel = kMakeupLevel;
     VisiblePart = 1;
     whichThumb = Hair;
     PageCounter = 1;
     currentTool = Hair;
 
     addCelebration();
-    settingPanel = addSettingPanel(kPanelZ, kTallPanelY);
+    settingPanel = addSettingPanel();
     addScenery();
     addFace();
 
@@ -68,7 +65,7 @@ bool MakeupView::init() {
     whiThumbVisible(true);
     bottomPanelCreted();
 
-    if (isIphone5) squashForTallScreen(this, kTallLayerScaleY, background, kTallBackgroundScaleY);
+    if (screenClass.isIphone5) squashForTallScreen(this, kTallLayerScaleY, background, kTallBackgroundScaleY);
     listenForTouchesAndKeys();
     return true;
 }
@@ -94,7 +91,7 @@ void MakeupView::addFace() {
 void MakeupView::bottomPanelCreted() {
     bottomLayer = tide::Layer::create();
     addChild(bottomLayer, 10);
-    if (isIphone5) {
+    if (screenClass.isIphone5) {
         bottomPanel = createSprite(bottomLayer, "MakeupView_panel1_I5.png", designPoint(384, -10), 1);
     } else {
         bottomPanel = createSprite(bottomLayer, "MakeupView_panel1.png", designPoint(384, 70), 1);
@@ -109,7 +106,7 @@ void MakeupView::bottomPanelCreted() {
 void MakeupView::addTools() {
     toolLayer = tide::Layer::create();
     addChild(toolLayer, 10);
-    float y = isIphone5 ? 105 * PY() - kTallToolDrop : 105 * PY();
+    float y = screenClass.isIphone5 ? 105 * PY() - kTallToolDrop : 105 * PY();
     for (int i = 1; i <= kCategories; ++i) {
         float x = (i % 2 == 1 ? 225 : 515) * PX();
         tide::Sprite* tool = createSprite(toolLayer, numberedImage("MkUp_Tool_%d.png", i), x, y, 2);
@@ -160,7 +157,7 @@ void MakeupView::turnToolPage(int step) {
 // Not while the finger is on the item panel or the tool panel.
 bool MakeupView::eyesFollow() const { return !touches(rightPanel) && !touches(bottomPanel); }
 
-float MakeupView::eyeLean() const { return isIphone5 ? kTallEyeLean : kEyeLean; }
+float MakeupView::eyeLean() const { return screenClass.isIphone5 ? kTallEyeLean : kEyeLean; }
 
 void MakeupView::lookComplete() { settingPanel->Open_Setting_Panel(); }
 

@@ -1,7 +1,7 @@
 // MakeupView: the makeup studio, level 3. Her face close up in the middle, the item panel on
 // the right and, at the bottom, the eight makeup tools two to a page: hair, eye colour, blush,
 // eyelashes, eyeshadow, lips, face stickers and earrings, ten items each. What she wears is
-// kept in the globals, so the dress-up level shows the same makeup on her full figure and
+// kept in the look, so the dress-up level shows the same makeup on her full figure and
 // the studio shows it again when she comes back.
 //
 // Once every kind of makeup has been tried, the settings panel's next arrow pulses, pointing
@@ -10,6 +10,7 @@
 #pragma once
 
 #include "ItemChoiceLevel.h"
+#include "LevelTable.h"
 
 class SettingPanel;
 
@@ -23,7 +24,7 @@ public:
     static MakeupView* create() { return tide::createInitialized<MakeupView>(); }
     static tide::Scene* scene() { return screenScene<MakeupView>(); }
 
-    MakeupView() : ItemChoiceLevel(kCategories) {}
+    MakeupView() : ItemChoiceLevel(kMakeupLevel, kCategories) {}
     bool init() override;
 
     // The bottom panel with its page arrows and the tool buttons.

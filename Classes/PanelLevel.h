@@ -1,5 +1,6 @@
 // PanelLevel: a level screen, the kind of screen that carries the settings panel (see
-// SettingPanel.h for how a level uses it).
+// SettingPanel.h for how a level uses it). A level knows its own number, and puts its panel
+// where its row of the level table (LevelScenes.h) says.
 //
 // Besides the touch lock, the scheduled callbacks and the actions every screen has, and which
 // the panel stops before it leaves the level, a level offers the panel what must stay out of
@@ -16,8 +17,13 @@ namespace tide {
 class Node;
 }
 
+class SettingPanel;
+
 class PanelLevel : public ScreenLayer {
 public:
+    // The level's number (1 hair salon, 2 spa, 3 makeup, 4 dress-up).
+    const int whichLevel;
+
     // The arrows that page a level's tool panel and where the paging stands. After a capture
     // the panel shows them as the page asks: only the next arrow on the first page, only the
     // previous one on the last, both in between.
@@ -36,4 +42,10 @@ public:
     // makeup level's allTooVisible(bool), the dress-up level's isallToolsVisible(bool) and its
     // "done" button. Nothing by default.
     virtual void showToolPanels(bool) {}
+
+protected:
+    explicit PanelLevel(int level) : whichLevel(level) {}
+
+    // A new settings panel for this level, added on top of it as its row places it.
+    SettingPanel* addSettingPanel();
 };

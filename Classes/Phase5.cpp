@@ -4,11 +4,11 @@
 
 #include "GameGlobals.h"
 #include "HintAnimation.h"
-#include "LevelScenes.h"
 #include "NodeBuilders.h"
 #include "ParticleSetup.h"
 #include "Phase5Layout.h"
 #include "ScreenInput.h"
+#include "ScreenClassification.h"
 #include "ScreenMetrics.h"
 #include "SettingPanel.h"
 #include "action/composite_actions.h"
@@ -47,9 +47,6 @@ constexpr int kTopZ = 100;
 // The tall-screen layout: the layer is squashed and the background stretched back.
 constexpr float kTallLayerScaleY = 0.8f;
 constexpr float kTallBackgroundScaleY = 1.3f;
-constexpr float kTallPanelScaleY = 0.8f;
-constexpr float kTallPanelY = 420.0f;
-constexpr float kTallPanelShiftX = 10.0f;
 
 constexpr float kIconPopDelay = 1.0f;
 constexpr float kIconPopSeconds = 0.2f;
@@ -78,10 +75,9 @@ Vec2 shadowPlace(Shadow shadow, tide::Size icon) {
 
 bool Phase5::init() {
     if (!PanelLevel::init()) return false;
-    whichLevel = kSpaLevel;
     resetItemChoices();
     demoClass::QYXPromotion_ShowHomeScreenPopup(false);
-    addSettingPanel();
+    settingPanel = addSettingPanel();
     celebration = ParticleSetup::create();
     addChild(celebration, kTopZ);
     scheduleOnce([this](float) { EntrySound(); }, kEntrySoundDelay, "EntrySound");
@@ -102,21 +98,12 @@ bool Phase5::init() {
     addOverlays();
     scheduleBlinking();
     schedule([this](float) { viewDone(); }, "viewDone");
-    if (isIphone5) squashForTallScreen(this, kTallLayerScaleY, background, kTallBackgroundScaleY);
+    if (screenClass.isIphone5) squashForTallScreen(this, kTallLayerScaleY, background, kTallBackgroundScaleY);
     listenForInput(this, {.began = [this](Vec2 point) { return ccTouchesBegan(point); },
                           .moved = [this](Vec2 point) { ccTouchesMoved(point); },
                           .ended = [this](Vec2 point) { ccTouchesEnded(point); },
                           .back = [this] { keyReleased(); }});
     return true;
-}
-
-void Phase5::addSettingPanel() {
-    settingPanel = SettingPanel::create();
-    addChild(settingPanel, kTopZ);
-    if (isIphone5) {
-        settingPanel->setScaleY(kTallPanelScaleY);
-        settingPanel->setPosition(settingPanel->getPositionX() + kTallPanelShiftX, kTallPanelY);
-    }
 }
 
 void Phase5::addHints() {
@@ -186,7 +173,7 @@ void Phase5::addProbes() {
 }
 
 void Phase5::addToolPanel() {
-    panelBackground = isIphone5 ? addPart(this, "Bottom_Panel2.png", 384.0f, 16.0f, kPanelZ)
+    panelBackground = screenClass.isIphone5 ? addPart(this, "Bottom_Panel2.png", 384.0f, 16.0f, kPanelZ)
                                 : addPart(this, "phase5_panel.png", 384.0f, 80.0f, kPanelZ);
     nextButton = addPart(this, "phase5_next.png", 710.3071f, 83.47308f, kPanelZ);
     prevButton = addPart(this, "phase5_prev.png", 49.773273f, 85.49968f, kPanelZ);
@@ -207,7 +194,7 @@ void Phase5::addPage(int page) {
     for (int number = firstToolOf(page); number <= lastToolOf(page); ++number) {
         const Tool& entry = tool(number);
         Vec2 at = entry.iconAt;
-        if (!isIphone5) at.y += entry.lift;
+        if (!screenClass.isIphone5) at.y += entry.lift;
         Sprite* icon = createSprite(pageLayer[page], entry.icon, at, 1);
         icon->setOpacity(entry.iconOpacity);
         toolIcon[number] = icon;
@@ -259,7 +246,7 @@ void Phase5::addWaterDrops() {
 }
 
 void Phase5::addSnapshot() {
-    faceSnapshot = tide::RenderTexture::create(static_cast<int>(768.0f * PX()), static_cast<int>(1024.0f * PY()));
+    faceSnapshot = tide::RenderTexture::create(designPixelsWide(), designPixelsHigh());
     faceSnapshot->setPosition(designPoint(384.0f, 512.0f));
     faceSnapshot->setTag(kSnapshotEmpty);
     faceSnapshot->setVisible(false);  // until it holds a picture

@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 
+#include "LevelTable.h"
 #include "PanelLevel.h"
 #include "platform/audio_engine.h"
 
@@ -33,6 +34,11 @@ class ParticleSystemQuad;
 class RenderTexture;
 class Sprite;
 }  // namespace tide
+
+namespace phase5 {
+enum class PickHint;
+enum class PickStart;
+}  // namespace phase5
 
 class HintAnimation;
 class ParticleSetup;
@@ -67,6 +73,8 @@ public:
 
     static Phase5* create() { return tide::createInitialized<Phase5>(); }
     static tide::Scene* scene() { return screenScene<Phase5>(); }
+
+    Phase5() : PanelLevel(kSpaLevel) {}
 
     bool init() override;
     // The washing of a mask under its shower, one step a frame.
@@ -195,7 +203,6 @@ public:
 
 private:
     // Phase5.cpp: building the scene.
-    void addSettingPanel();
     void addHints();
     void addBackground();
     void addBodyLayer();
@@ -217,8 +224,9 @@ private:
     void pickTool(tide::Vec2 point);
     void peelNoseStrip(tide::Vec2 point);
     bool iconHit(int tool, tide::Vec2 point) const;
-    void pickBrush(int tool);
-    void pickShower(int shower);
+    void ringHint(phase5::PickHint hint);
+    void startPicked(int tool, phase5::PickStart start);
+    void startMask(int brush);
     void ringTargets(const std::array<tide::Sprite*, kPimpleCount + 1>& targets);
     void startToolLoop(const char* sound);
     void takeSnapshot();

@@ -20,6 +20,15 @@ enum ToolNumber {
     kSpray, kGlowBottle, kGlowSponge, kShineBottle, kShineSponge,  // page 6
 };
 
+// What a tool rings with hints as it is taken up: both eyes (the cucumbers), the pimples or
+// their marks, the place under one eye (the creams), the blackheads on her nose if they are
+// still there (the nose strip).
+enum class PickHint { None, Eyes, Pimples, PimpleMarks, LeftUnderEye, RightUnderEye, NoseDirt };
+// What a tool starts as it is taken up: a fresh mask (the brushes), the spray and its wet area
+// at the finger (the showers), her eyes closed (the tweezers), a fresh snapshot of the face
+// (the spray), or a fresh face (the sponges).
+enum class PickStart { Nothing, Mask, Spray, ClosedEyes, FreshSnapshot, FreshFace };
+
 // The shadow under a panel icon, placed as a fraction of the icon's size.
 enum class Shadow { None, Plain, Shower, Steamer, Box };
 

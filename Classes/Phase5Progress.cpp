@@ -138,7 +138,7 @@ void Phase5::showClosedEyes(bool closed) {
 // Back to level selection, unless a share holds the key or the level is already on its way
 // out (its touches are locked from the moment it starts leaving).
 void Phase5::keyReleased() {
-    if (isTap_Share == 1 || isTouchLocked()) return;
+    if (settingPanel->isTap_Share == 1 || isTouchLocked()) return;
     unscheduleAllCallbacks();
     TouchOff();
     tide::audio().stopAllEffects();

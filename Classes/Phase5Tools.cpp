@@ -30,6 +30,10 @@ constexpr float kHomeSeconds = 0.5f;
 
 void park(tide::Node* node) { node->setPosition(kParked); }
 
+// Where the eye creams go, under her eyes.
+constexpr Vec2 kLeftUnderEye{251.0f, 543.0f};
+constexpr Vec2 kRightUnderEye{498.0f, 543.0f};
+
 }  // namespace
 
 bool Phase5::ccTouchesBegan(Vec2 point) {
@@ -95,87 +99,98 @@ bool Phase5::iconHit(int number, Vec2 point) const {
     return icon->getOpacity() == kIconActive && icon->getBoundingBox().containsPoint(point);
 }
 
-// The tools in the order they are tried; a pick that must not fall through to the tools
-// after it says so by returning.
+namespace {
+
+// The tools in the order they are tried, and what happens as each is taken up, after its loop
+// sound and its pick sound start: the hints rung around where it goes, then what it starts.
+// A pick that must not fall through to the tools after it, nor free the nose strip, is the
+// last of its touch.
+struct ToolPick {
+    int tool;
+    bool tapSound;
+    const char* loopSound;  // heard while it works, or nullptr
+    const char* pickSound;  // heard as it comes off the panel, or nullptr
+    PickHint hint;
+    PickStart start;
+    bool last;
+};
+
+constexpr ToolPick kToolPicks[] = {
+    {kMaskBrush, true, nullptr, nullptr, PickHint::None, PickStart::Mask, false},
+    {kShower, true, "Shower.mp3", nullptr, PickHint::None, PickStart::Spray, false},
+    {kTowel, true, nullptr, nullptr, PickHint::None, PickStart::Nothing, false},
+    {kDotMaskBrush, true, nullptr, nullptr, PickHint::None, PickStart::Mask, false},
+    {kDotMaskShower, true, "Shower.mp3", nullptr, PickHint::None, PickStart::Spray, false},
+    {kDotMaskTowel, true, nullptr, nullptr, PickHint::None, PickStart::Nothing, false},
+    {kLeftCucumber, false, nullptr, "Cucumber pick out.mp3", PickHint::Eyes, PickStart::Nothing, true},
+    {kRightCucumber, false, nullptr, "Cucumber pick out.mp3", PickHint::Eyes, PickStart::Nothing, true},
+    {kRinseShower, true, "Shower.mp3", nullptr, PickHint::None, PickStart::Spray, false},
+    {kPimpleRemover, true, nullptr, nullptr, PickHint::Pimples, PickStart::Nothing, false},
+    {kCotton, true, nullptr, nullptr, PickHint::PimpleMarks, PickStart::Nothing, false},
+    {kLeftEyeCream, true, nullptr, nullptr, PickHint::LeftUnderEye, PickStart::Nothing, true},
+    {kRightEyeCream, true, nullptr, nullptr, PickHint::RightUnderEye, PickStart::Nothing, true},
+    {kTweezers, true, nullptr, nullptr, PickHint::None, PickStart::ClosedEyes, false},
+    {kSteamer, true, "steam machine.mp3", nullptr, PickHint::None, PickStart::Nothing, false},
+    {kNoseStrip, true, nullptr, nullptr, PickHint::NoseDirt, PickStart::Nothing, false},
+    {kSpray, true, nullptr, nullptr, PickHint::None, PickStart::FreshSnapshot, false},
+    {kGlowSponge, true, "glow bottle.mp3", nullptr, PickHint::None, PickStart::FreshFace, false},
+    {kShineSponge, true, "Shiner bottle.mp3", nullptr, PickHint::None, PickStart::FreshFace, false},
+};
+
+}  // namespace
+
 void Phase5::pickTool(Vec2 point) {
-    if (iconHit(kMaskBrush, point)) pickBrush(kMaskBrush);
-    if (iconHit(kShower, point)) pickShower(kShower);
-    if (iconHit(kTowel, point)) toolBegan(kTowel, true);
-    if (iconHit(kDotMaskBrush, point)) pickBrush(kDotMaskBrush);
-    if (iconHit(kDotMaskShower, point)) pickShower(kDotMaskShower);
-    if (iconHit(kDotMaskTowel, point)) toolBegan(kDotMaskTowel, true);
-    for (int cucumber : {kLeftCucumber, kRightCucumber}) {
-        if (!iconHit(cucumber, point)) continue;
-        roundHint[1]->RoundHint(eyeballLeft->getPosition(), kHintDelay);
-        roundHint[2]->RoundHint(eyeballRight->getPosition(), kHintDelay);
-        tide::audio().playEffect("Cucumber pick out.mp3");
-        toolBegan(cucumber, false);
-        return;
-    }
-    if (iconHit(kRinseShower, point)) pickShower(kRinseShower);
-    if (iconHit(kPimpleRemover, point)) {
-        ringTargets(pimple);
-        toolBegan(kPimpleRemover, true);
-    }
-    if (iconHit(kCotton, point)) {
-        ringTargets(pimpleDot);
-        toolBegan(kCotton, true);
-    }
-    if (iconHit(kLeftEyeCream, point)) {
-        roundHint[1]->RoundHint(Vec2{251.0f, 543.0f}, kHintDelay);
-        toolBegan(kLeftEyeCream, true);
-        return;
-    }
-    if (iconHit(kRightEyeCream, point)) {
-        roundHint[2]->RoundHint(Vec2{498.0f, 543.0f}, kHintDelay);
-        toolBegan(kRightEyeCream, true);
-        return;
-    }
-    if (iconHit(kTweezers, point)) {
-        EyeClose();
-        toolBegan(kTweezers, true);
-    }
-    if (iconHit(kSteamer, point)) {
-        toolBegan(kSteamer, true);
-        startToolLoop("steam machine.mp3");
-    }
-    if (iconHit(kNoseStrip, point)) {
-        toolBegan(kNoseStrip, true);
-        if (noseDirt->isVisible()) roundHint[7]->RoundHint(noseDirt->getPosition(), kHintDelay);
+    for (const ToolPick& pick : kToolPicks) {
+        if (!iconHit(pick.tool, point)) continue;
+        if (pick.loopSound) startToolLoop(pick.loopSound);
+        if (pick.pickSound) tide::audio().playEffect(pick.pickSound);
+        toolBegan(pick.tool, pick.tapSound);
+        ringHint(pick.hint);
+        startPicked(pick.tool, pick.start);
+        if (pick.last) return;
     }
     peelNoseStrip(point);
-    if (iconHit(kSpray, point)) {
-        toolBegan(kSpray, true);
-        reset();
+}
+
+void Phase5::ringHint(PickHint hint) {
+    switch (hint) {
+        case PickHint::None: return;
+        case PickHint::Eyes:
+            roundHint[1]->RoundHint(eyeballLeft->getPosition(), kHintDelay);
+            roundHint[2]->RoundHint(eyeballRight->getPosition(), kHintDelay);
+            return;
+        case PickHint::Pimples: return ringTargets(pimple);
+        case PickHint::PimpleMarks: return ringTargets(pimpleDot);
+        case PickHint::LeftUnderEye: return roundHint[1]->RoundHint(kLeftUnderEye, kHintDelay);
+        case PickHint::RightUnderEye: return roundHint[2]->RoundHint(kRightUnderEye, kHintDelay);
+        case PickHint::NoseDirt:
+            if (noseDirt->isVisible()) roundHint[7]->RoundHint(noseDirt->getPosition(), kHintDelay);
+            return;
     }
-    if (iconHit(kGlowSponge, point)) {
-        startToolLoop("glow bottle.mp3");
-        toolBegan(kGlowSponge, true);
-        resetAllInNextPrev();
-    }
-    if (iconHit(kShineSponge, point)) {
-        startToolLoop("Shiner bottle.mp3");
-        toolBegan(kShineSponge, true);
-        resetAllInNextPrev();
+}
+
+void Phase5::startPicked(int tool, PickStart start) {
+    switch (start) {
+        case PickStart::Nothing: return;
+        case PickStart::Mask: return startMask(tool);
+        case PickStart::Spray:
+            showerParticle->setPosition(touchPoint + kShowerSprayOffset);
+            showerHitBox->setPosition(touchPoint + kShowerHitBoxOffset);
+            return;
+        case PickStart::ClosedEyes: return EyeClose();
+        case PickStart::FreshSnapshot: return reset();
+        case PickStart::FreshFace: return resetAllInNextPrev();
     }
 }
 
 // A fresh start of a mask: the face dry, the towel locked until the next shower, the mask
 // shown under a new snapshot of the face.
-void Phase5::pickBrush(int brush) {
+void Phase5::startMask(int brush) {
     dryAllDrops();
     setTowelLock(brush == kMaskBrush ? kTowel : kDotMaskTowel, true);
-    toolBegan(brush, true);
     lastTip = touchPoint + brushTipOffset(brush);
     (brush == kMaskBrush ? maskOverlay : dotMaskOverlay)->setVisible(true);
     reset();
-}
-
-void Phase5::pickShower(int shower) {
-    startToolLoop("Shower.mp3");
-    toolBegan(shower, true);
-    showerParticle->setPosition(touchPoint + kShowerSprayOffset);
-    showerHitBox->setPosition(touchPoint + kShowerHitBoxOffset);
 }
 
 void Phase5::ringTargets(const std::array<Sprite*, kPimpleCount + 1>& targets) {

@@ -1,6 +1,6 @@
 #include "ScreenClassification.h"
 
-#include "GameGlobals.h"
+#include "ScreenMetrics.h"
 
 namespace {
 
@@ -16,23 +16,25 @@ constexpr ListedPhone kListedPhones[] = {
     {{640, 1136}, false},
 };
 
-constexpr tide::Size kTabletPortrait{768, 1024};
+constexpr tide::Size kTabletPortrait{kDesignWidth, kDesignHeight};
 constexpr tide::Size kPhonePortrait{320, 480};
 
 tide::Size turned(tide::Size size) { return {size.height, size.width}; }
 
 }  // namespace
 
+ScreenClassification screenClass;
+
 void classifyScreen(tide::Size frame) {
     bool portrait = frame.width < frame.height;
     auto oriented = [portrait](tide::Size size) { return portrait ? size : turned(size); };
-    My_ScreenSize = oriented(kTabletPortrait);
+    screenClass.My_ScreenSize = oriented(kTabletPortrait);
     for (const ListedPhone& phone : kListedPhones) {
         if (frame != oriented(phone.portrait)) continue;
-        if (phone.large) isIphone6 = true;
-        isIphone5 = true;
-        I5_Width = kTallScreenOffset;
-        My_ScreenSize = oriented(kPhonePortrait);
+        if (phone.large) screenClass.isIphone6 = true;
+        screenClass.isIphone5 = true;
+        screenClass.I5_Width = kTallScreenOffset;
+        screenClass.My_ScreenSize = oriented(kPhonePortrait);
         return;
     }
 }

@@ -7,8 +7,9 @@
 
 namespace {
 
-constexpr float kDesignShortSide = 768.0f;
-constexpr float kDesignLongSide = 1024.0f;
+// The design space is portrait: its short side is its width.
+constexpr float kDesignShortSide = kDesignWidth;
+constexpr float kDesignLongSide = kDesignHeight;
 // The shape the tall-screen factors were made for: 9 wide, 16 high.
 constexpr float kTallScreenWidth = 9.0f;
 constexpr float kTallScreenHeight = 16.0f;
@@ -30,6 +31,10 @@ float PY() {
 tide::Vec2 designPoint(float x, float y) { return {x * PX(), y * PY()}; }
 
 float undistortedScale() { return (PX() + PY()) / 2.0f; }
+
+int designPixelsWide() { return static_cast<int>(kDesignWidth * PX()); }
+
+int designPixelsHigh() { return static_cast<int>(kDesignHeight * PY()); }
 
 tide::Vec2 tallScreenSqueeze() {
     tide::Size frame = tide::Director::getInstance()->getGameFrameSize();

@@ -18,6 +18,10 @@ namespace tide {
 class Node;
 }
 
+// The design space: 768 wide, 1024 high.
+inline constexpr float kDesignWidth = 768.0f;
+inline constexpr float kDesignHeight = 1024.0f;
+
 float PX();
 float PY();
 
@@ -26,6 +30,11 @@ tide::Vec2 designPoint(float x, float y);
 
 // The scale of a sprite that must keep its proportions: (PX + PY) / 2.
 float undistortedScale();
+
+// The whole design space on the screen, in whole points: the spa's snapshot of the face takes
+// this.
+int designPixelsWide();
+int designPixelsHigh();
 
 // The tall-screen layout, which start-up always selects: every screen squashes its layer
 // vertically by a factor of its own (0.7 for the menus, 0.8 for the spa and the studio, 0.85
@@ -50,6 +59,11 @@ tide::Vec2 tallScreenSqueeze();
 // scaled to the design space) given `backgroundScaleY` times the design space's vertical scale,
 // as on 16:9 (0.7 × 1.45 = 1.015 on the menus), and stretched back over the squeeze.
 void squashForTallScreen(tide::Node* layer, float factor, tide::Node* background, float backgroundScaleY);
+
+// The horizontal scale factor of some menu buttons, and the vertical offset of the main menu's
+// title and bottom row: part of their formulas, and never anything but 1 and 0.
+inline constexpr float scaleX = 1.0f;
+inline constexpr float Position_Y = 0.0f;
 
 // The main menu's and level selection's.
 inline constexpr float kTallScreenLayerScaleY = 0.7f;

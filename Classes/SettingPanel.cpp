@@ -6,6 +6,7 @@
 #include "LevelScenes.h"
 #include "LevelScreen.h"
 #include "PanelLevel.h"
+#include "ScreenClassification.h"
 #include "ScreenMetrics.h"
 #include "SharedPicture.h"
 #include "SoundSwitch.h"
@@ -24,20 +25,20 @@
 namespace {
 
 const char* const kTapSound = "Other button.mp3";
-const char* const kMusicOnImage = "Setting_sound-on.png";
-const char* const kMusicOffImage = "Setting_sound-off.png";
-const char* const kVoicesOnImage = "Setting_sound-on_effects.png";
-const char* const kVoicesOffImage = "Setting_sound-off_effects.png";
 const char* const kSharedPicture = "Image_Save.png";
 
 const char* const kEnablePanelKey = "EnabledPanel";
 const char* const kKeyBackKey = "EnabledKeyBack";
 const char* const kRedirectKey = "Redirect";
 
-// Where the gear stands in the panel's menu, with the four sub-buttons folded under it.
+// Where the items stand in the panel's menu: the gear, with the four sub-buttons folded under
+// it, the previous arrow below it, and the next arrow and the replay item out to the right,
+// beyond the panel by two tall-screen offsets, before the next arrow is moved back in.
 constexpr float kGearX = 199.0f;
 constexpr float kGearY = 711.0f;
 constexpr float kPrevY = 611.0f;
+constexpr float kNextX = 1124.0f;
+constexpr float kReplayX = 1024.0f;
 constexpr float kNextLeftShift = 260.0f;
 constexpr float kOutOfSight = 100000.0f;
 constexpr float kMenuX = -150.0f;
@@ -66,32 +67,81 @@ void setImage(tide::MenuItemImage* item, const char* image) {
     item->setSelectedImage(image);
 }
 
+// A sound switch among the items: the setting it flips, the channel it sets (back on at full
+// volume) and its image while off.
+struct SwitchItem {
+    int* setting;
+    ChannelVolume channel;
+    const char* offImage;
+};
+
+struct PanelItem {
+    tide::MenuItemImage* SettingPanel::*member;
+    int tag;
+    const char* image;  // a switch's while on
+    float x, y;
+    bool beyondPanel;  // out to the right: two tall-screen offsets further
+    SwitchItem sound;
+};
+
+// In the order of the panel's menu, which keeps each group of them together: the four buttons
+// the gear unfolds (home, music, voices, share, in the order they fan out), the gear, then the
+// arrows and the replay item.
+const PanelItem kItems[] = {
+    {&SettingPanel::homeButton, SettingPanel::kHomeTag, "Setting_menu.png", kGearX, kGearY, false, {}},
+    {&SettingPanel::musicItem, SettingPanel::kMusicTag, "Setting_sound-on.png", kGearX, kGearY, false,
+     {&music, &tide::AudioEngine::setBackgroundMusicVolume, "Setting_sound-off.png"}},
+    {&SettingPanel::effectsItem, SettingPanel::kEffectsTag, "Setting_sound-on_effects.png", kGearX, kGearY, false,
+     {&effects, &tide::AudioEngine::setEffectsVolume, "Setting_sound-off_effects.png"}},
+    {&SettingPanel::shareButton, SettingPanel::kShareTag, "Setting_share.png", kGearX, kGearY, false, {}},
+    {&SettingPanel::gearButton, SettingPanel::kGearTag, "Setting_setting.png", kGearX, kGearY, false, {}},
+    {&SettingPanel::nextButton, SettingPanel::kNextTag, "Setting_next.png", kNextX, kGearY, true, {}},
+    {&SettingPanel::prevButton, SettingPanel::kPrevTag, "Setting_prev.png", kGearX, kPrevY, false, {}},
+    {&SettingPanel::replayItem, SettingPanel::kReplayTag, "rply.png", kReplayX, kGearY, true, {}},
+};
+static_assert(std::size(kItems) == SettingPanel::kItemCount);
+constexpr std::size_t kSubButtonCount = 4;  // the first four
+constexpr std::size_t kGear = 4;
+
+const char* shownImage(const PanelItem& item) {
+    return item.sound.setting && *item.sound.setting != 1 ? item.sound.offImage : item.image;
+}
+
+const PanelItem* itemTagged(int tag) {
+    for (const PanelItem& item : kItems) {
+        if (item.tag == tag) return &item;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-bool SettingPanel::init() {
+bool SettingPanel::init(int level) {
     if (!ScreenLayer::init()) return false;
+    whichLevel = level;
     isMultiLanguagePopupOpen = false;
 
-    homeButton = addItem("Setting_menu.png", kHomeTag, kGearX, kGearY);
-    musicItem = addItem(music == 1 ? kMusicOnImage : kMusicOffImage, kMusicTag, kGearX, kGearY);
-    effectsItem = addItem(effects == 1 ? kVoicesOnImage : kVoicesOffImage, kEffectsTag, kGearX, kGearY);
-    shareButton = addItem("Setting_share.png", kShareTag, kGearX, kGearY);
-    gearButton = addItem("Setting_setting.png", kGearTag, kGearX, kGearY);
-    nextButton = addItem("Setting_next.png", kNextTag, 1124.0f + 2.0f * static_cast<float>(I5_Width), kGearY);
-    prevButton = addItem("Setting_prev.png", kPrevTag, kGearX, kPrevY);
-    replayItem = addItem("rply.png", kReplayTag, 1024.0f + 2.0f * static_cast<float>(I5_Width), kGearY);
+    const float tallOffset = static_cast<float>(screenClass.I5_Width);
+    std::vector<tide::MenuItem*> menuItems;
+    for (std::size_t i = 0; i < std::size(kItems); ++i) {
+        const PanelItem& row = kItems[i];
+        float x = row.x + (row.beyondPanel ? 2.0f * tallOffset : 0.0f);
+        tide::MenuItemImage* item = addItem(shownImage(row), row.tag, x, row.y);
+        this->*row.member = item;
+        items_[i] = item;
+        menuItems.push_back(item);
+    }
     replayItem->setScale(0.0f);
 
-    panelMenu = tide::Menu::create(homeButton, musicItem, effectsItem, shareButton, gearButton, nextButton,
-                                   prevButton, replayItem);
-    panelMenu->setPosition(designPoint(kMenuX - static_cast<float>(I5_Width), kMenuY));
+    panelMenu = tide::Menu::createWithItems(menuItems);
+    panelMenu->setPosition(designPoint(kMenuX - tallOffset, kMenuY));
     addChild(panelMenu);
 
     DisabledPanel();
     subMenuOpen = 0;
     setPositionY(getPositionY() + kPanelLift * PY());
     placeArrows();
-    if (isIphone5) setScaleX(kTallScreenPanelScaleX * PY());
+    if (screenClass.isIphone5) setScaleX(kTallScreenPanelScaleX * PY());
     return true;
 }
 
@@ -104,33 +154,28 @@ tide::MenuItemImage* SettingPanel::addItem(const char* image, int tag, float x, 
     return item;
 }
 
-// Level 1 has no level before it and level 4 none after it: their arrow is put out of sight.
+// The first level has no level before it and the last none after it: their arrow is put out
+// of sight.
 void SettingPanel::placeArrows() {
     nextButton->setPositionX(nextButton->getPositionX() - kNextLeftShift * PX());
-    if (whichLevel == kDressupLevel) nextButton->setPosition(kOutOfSight, kOutOfSight);
-    if (whichLevel == kHairSalonLevel) prevButton->setPosition(kOutOfSight, kOutOfSight);
-}
-
-void SettingPanel::onExit() {
-    // A pending EnabledKeyBack goes with the panel (leaving the level cancels it too); without
-    // this the back key of every later level would wait for a share that is long over.
-    EnabledKeyBack();
-    ScreenLayer::onExit();
+    if (!findLevel(whichLevel + 1)) nextButton->setPosition(kOutOfSight, kOutOfSight);
+    if (!findLevel(whichLevel - 1)) prevButton->setPosition(kOutOfSight, kOutOfSight);
 }
 
 PanelLevel* SettingPanel::level() const { return dynamic_cast<PanelLevel*>(getParent()); }
 
+std::span<tide::MenuItemImage* const> SettingPanel::subButtons() const {
+    return std::span(items_).first(kSubButtonCount);
+}
+
 void SettingPanel::HideSettingPanel() {
-    for (tide::MenuItem* item : {gearButton, homeButton, musicItem, effectsItem, shareButton, prevButton, nextButton,
-                                 replayItem}) {
-        item->setVisible(false);
-    }
+    for (tide::MenuItem* item : items_) item->setVisible(false);
 }
 
 void SettingPanel::ShowSettingPanel() {
-    for (tide::MenuItem* item : {gearButton, prevButton, nextButton, replayItem}) item->setVisible(true);
+    for (tide::MenuItem* item : std::span(items_).subspan(kGear)) item->setVisible(true);
     if (subMenuOpen == 1) {
-        for (tide::MenuItem* item : {homeButton, musicItem, effectsItem, shareButton}) item->setVisible(true);
+        for (tide::MenuItem* item : subButtons()) item->setVisible(true);
     }
 }
 
@@ -147,14 +192,14 @@ void SettingPanel::EnabledPanel() {
     // While the level keeps the panel hidden (the gear with it), the buttons unfolded just
     // before wait to be shown with it.
     bool panelShown = gearButton->isVisible();
-    for (tide::MenuItem* item : {homeButton, musicItem, effectsItem, shareButton}) {
+    for (tide::MenuItem* item : subButtons()) {
         item->setEnabled(true);
         item->setVisible(panelShown);
     }
 }
 
 void SettingPanel::DisabledPanel() {
-    for (tide::MenuItem* item : {homeButton, musicItem, effectsItem, shareButton}) {
+    for (tide::MenuItem* item : subButtons()) {
         item->setEnabled(false);
         item->setVisible(false);
     }
@@ -172,9 +217,8 @@ void SettingPanel::Redirect() {
 // An item that is still unfolding, folding or wobbling makes the whole panel wait; the next
 // arrow's invitation pulse does not.
 bool SettingPanel::isBusy() const {
-    for (const tide::MenuItem* item : {gearButton, homeButton, musicItem, effectsItem, shareButton, prevButton,
-                                       replayItem}) {
-        if (item->getNumberOfRunningActions() > 0) return true;
+    for (const tide::MenuItem* item : items_) {
+        if (item != nextButton && item->getNumberOfRunningActions() > 0) return true;
     }
     return false;
 }
@@ -185,8 +229,8 @@ void SettingPanel::ActionOnSettingPanel(tide::Ref* sender) {
     switch (item->getTag()) {
         case kGearTag: return toggleGear();
         case kHomeTag: return goHome();
-        case kMusicTag: return switchMusic();
-        case kEffectsTag: return switchVoices();
+        case kMusicTag:
+        case kEffectsTag: return flipSwitch(item->getTag());
         case kShareTag: return share();
         case kNextTag: return walkLevels(item, +1);
         case kPrevTag: return walkLevels(item, -1);
@@ -202,7 +246,7 @@ void SettingPanel::playTapSound() {
 
 void SettingPanel::resetGearGroupScales() {
     float s = undistortedScale();
-    for (tide::MenuItem* item : {gearButton, homeButton, musicItem, effectsItem, shareButton}) item->setScale(s);
+    for (tide::MenuItem* item : std::span(items_).first(kGear + 1)) item->setScale(s);
 }
 
 void SettingPanel::toggleGear() {
@@ -223,7 +267,7 @@ void SettingPanel::unfold() {
     scheduleOnce([this](float) { EnabledPanel(); }, kSubButtonsWait, kEnablePanelKey);
     tide::Vec2 gear = gearButton->getPosition();
     int i = 1;
-    for (tide::MenuItem* item : {homeButton, musicItem, effectsItem, shareButton}) {
+    for (tide::MenuItem* item : subButtons()) {
         float seconds = kUnfoldFirst + kUnfoldStep * static_cast<float>(i);
         item->stopAllActions();
         resetGearGroupScales();
@@ -240,7 +284,7 @@ void SettingPanel::fold() {
     playTapSound();
     subMenuOpen = 0;
     tide::Vec2 gear = gearButton->getPosition();
-    for (tide::MenuItem* item : {homeButton, musicItem, effectsItem, shareButton}) {
+    for (tide::MenuItem* item : subButtons()) {
         item->stopAllActions();
         resetGearGroupScales();
         item->setEnabled(false);
@@ -262,24 +306,19 @@ void SettingPanel::goHome() {
     holdLevel();
     homeButton->stopAllActions();
     wobble(homeButton);
-    for (tide::MenuItem* item : {homeButton, musicItem, effectsItem, shareButton}) item->setEnabled(false);
+    for (tide::MenuItem* item : subButtons()) item->setEnabled(false);
     tide::audio().stopAllEffects();
     playTapSound();
     changeScene(LevelScreen::scene(), kHomeSeconds);
 }
 
-void SettingPanel::switchMusic() {
-    wobble(musicItem);
+void SettingPanel::flipSwitch(int tag) {
+    const PanelItem& row = *itemTagged(tag);
+    tide::MenuItemImage* item = this->*row.member;
+    wobble(item);
     playTapSound();
-    bool on = flipSoundSwitch(music, &tide::AudioEngine::setBackgroundMusicVolume, 1.0f);
-    setImage(musicItem, on ? kMusicOnImage : kMusicOffImage);
-}
-
-void SettingPanel::switchVoices() {
-    wobble(effectsItem);
-    playTapSound();
-    bool on = flipSoundSwitch(effects, &tide::AudioEngine::setEffectsVolume, 1.0f);
-    setImage(effectsItem, on ? kVoicesOnImage : kVoicesOffImage);
+    flipSoundSwitch(*row.sound.setting, row.sound.channel, 1.0f);
+    setImage(item, shownImage(row));
 }
 
 void SettingPanel::walkLevels(tide::MenuItem* arrow, int step) {

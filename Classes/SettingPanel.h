@@ -5,26 +5,26 @@
 //
 // How a level uses the panel:
 //
-//  1. Set whichLevel to its own number (1 hair salon, 2 spa, 3 makeup, 4 dress-up) before
-//     creating the panel: the panel reads it when it is made, to leave out the previous arrow
-//     on level 1 and the next arrow on level 4.
-//  2. Create it (SettingPanel::create()) and add it to the level's own layer as a direct child,
-//     at a z above everything it must cover (the spa 100, the makeup level 500, the hair salon
-//     and the dress-up level 1000000). In the tall-screen layout the level then sets the
-//     panel's vertical scale (0.7 in the hair salon, 0.8 in the other three) and its vertical
-//     position (300 hair salon, 420 spa, 430 makeup, 400 dress-up); the spa, makeup and
-//     dress-up levels also move it 10 to the right. Keep it in a member (or settingHS,
-//     setting_DV) to call it later.
-//  3. Be a PanelLevel (PanelLevel.h): the panel reaches the level through its parent. Before
-//     it leaves the level it cancels the level's scheduled callbacks, stops its actions and
-//     switches its touch lock on; for the share it hides what the level offers through
-//     toolPageArrows() and showToolPanels(bool), and restores it afterwards.
-//  4. If wanted, call HideSettingPanel() while a tool is being dragged and ShowSettingPanel()
+//  1. Be a PanelLevel (PanelLevel.h), which knows its own number, and make the panel with its
+//     addSettingPanel(): the panel is made for that level (SettingPanel::create(level)) and
+//     added to the level's own layer as a direct child, at the z of the level's row in the
+//     level table (LevelScenes.h), above everything it must cover; in the tall-screen layout
+//     it is squashed and placed as the row says. Keep it in a member (settingHS, setting_DV,
+//     settingPanel) to call it later. The panel leaves out the previous arrow on the first
+//     level and the next arrow on the last, by the numbers the table has.
+//  2. The panel reaches the level through its parent. Before it leaves the level it cancels
+//     the level's scheduled callbacks, stops its actions and switches its touch lock on; for
+//     the share it hides what the level offers through toolPageArrows() and
+//     showToolPanels(bool), and restores it afterwards.
+//  3. If wanted, call HideSettingPanel() while a tool is being dragged and ShowSettingPanel()
 //     when the finger lifts, and Open_Setting_Panel() once the look is complete, which makes
 //     the next arrow pulse.
-//  5. Read isTap_Share if the level's back key must wait while a share is under way (it is 1
-//     for 2.0 s after the share button).
+//  4. Read the panel's isTap_Share if the level's back key must wait while a share is under
+//     way (it is 1 for 2.0 s after the share button).
 #pragma once
+
+#include <array>
+#include <span>
 
 #include "ScreenLayer.h"
 #include "platform/audio_engine.h"
@@ -49,11 +49,11 @@ public:
     static constexpr int kNextTag = 5000;
     static constexpr int kPrevTag = 5001;
     static constexpr int kReplayTag = 5002;
+    static constexpr std::size_t kItemCount = 8;  // the gear, its four sub-buttons, the arrows, replay
 
-    static SettingPanel* create() { return tide::createInitialized<SettingPanel>(); }
-    bool init() override;
-    // A panel that goes away mid-share takes the share's hold on the back key with it.
-    void onExit() override;
+    // The panel of level `level` (its number).
+    static SettingPanel* create(int level) { return tide::createInitialized<SettingPanel>(level); }
+    bool init(int level);
 
     // Hides all eight items, and shows them again: the gear, the arrows and the replay item,
     // and the four sub-buttons only while unfolded.
@@ -65,7 +65,8 @@ public:
     // Enables and shows (or disables and hides) home, music, voices and share.
     void EnabledPanel();
     void DisabledPanel();
-    // Starts the level in whichLevel through the 0.5 s iris; any other number changes nothing.
+    // Starts the level numbered whichLevel through the 0.5 s iris; a number no level has
+    // changes nothing.
     void Redirect();
     // The level's back key is live again after a share.
     void EnabledKeyBack();
@@ -73,7 +74,10 @@ public:
     // The one callback of every item, dispatched on its tag.
     void ActionOnSettingPanel(tide::Ref* sender);
 
+    // The level the panel serves, and once an arrow is pressed the one it leads to.
+    int whichLevel = 0;
     int subMenuOpen = 0;  // 1 while the four sub-buttons are unfolded
+    int isTap_Share = 0;  // 1 from the share button until the level's back key is live again
 
     tide::MenuItemImage* gearButton = nullptr;
     tide::MenuItemImage* homeButton = nullptr;
@@ -94,8 +98,8 @@ private:
     void unfold();
     void fold();
     void goHome();
-    void switchMusic();
-    void switchVoices();
+    // The music or the voice switch, by its item's tag.
+    void flipSwitch(int tag);
     void share();
     void walkLevels(tide::MenuItem* arrow, int step);
 
@@ -108,6 +112,11 @@ private:
     void restorePageArrows(PanelLevel* level);
 
     PanelLevel* level() const;
+    // Home, music, voices and share, in the order they fan out from the gear.
+    std::span<tide::MenuItemImage* const> subButtons() const;
 
+    // The eight items in the order of panelMenu: home, music, voices, share, gear, next,
+    // previous, replay.
+    std::array<tide::MenuItemImage*, kItemCount> items_{};
     tide::SoundId tapSoundId = 0;
 };

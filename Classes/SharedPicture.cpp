@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ScreenMetrics.h"
 #include "platform/view.h"
 #include "render/render_texture.h"
 #include "scene/director.h"
@@ -11,7 +12,7 @@ namespace {
 
 // The art is drawn 768 pixels across the screen: a coarser picture loses some of it, and one
 // more than twice as fine only shows its pixels larger.
-constexpr float kArtWidth = 768.0f;
+constexpr float kArtWidth = kDesignWidth;
 constexpr float kFinestWidth = 2.0f * kArtWidth;
 // A picture any phone of today can hold as a texture.
 constexpr float kLongestSide = 4096.0f;

@@ -31,7 +31,6 @@ tide::Director& director() { return *tide::Director::getInstance(); }
 // (greeting, entry effects, the touch lock) play out.
 template <typename Level>
 Level* openLevel(HeadlessGame& game, int level, float openingSeconds) {
-    whichLevel = level;
     director().replaceScene(levelScene(level));
     playSeconds(game, openingSeconds);
     return runningLayer<Level>();
@@ -224,8 +223,8 @@ void LevelScenario::touch(player::GameSession& session, TouchStep step, Vec2 at)
 
 const std::vector<ScenarioEntry>& levelScenarios() {
     static const std::vector<ScenarioEntry> scenarios = {
-        {"hair_salon_dryer", make<HairSalonDrag, hair_salon::kDryer>},
-        {"hair_salon_scissor", make<HairSalonDrag, hair_salon::kScissor>},
+        {"hair_salon_dryer", make<HairSalonDrag, toolNumber(HairTool::Dryer)>},
+        {"hair_salon_scissor", make<HairSalonDrag, toolNumber(HairTool::Scissor)>},
         {"hair_salon_colour", make<HairSalonDrag, 0>},
         {"spa_mask_stroke", make<SpaMaskStroke>},
         {"makeup_choices", make<RapidChoices<MakeupView>, kMakeupLevel>},

@@ -74,7 +74,6 @@ int playFirstFrame(const std::string& dataFolder, int level, int64_t mainEntered
     tide::Director& director = *tide::Director::getInstance();
     if (level != kMainMenu) {
         frame.levelStarted = monotonicNanoseconds();
-        whichLevel = level;
         tide::Scene* scene = levelScene(level);
         if (scene == nullptr) {
             std::fprintf(stderr, "startup_bench: there is no level %d\n", level);

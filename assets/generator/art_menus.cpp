@@ -8,6 +8,7 @@
 #include "catalog.h"
 #include "draw.h"
 #include "languages.h"
+#include "level_cards.h"
 #include "mermaid.h"
 #include "props.h"
 #include "rng.h"
@@ -140,15 +141,13 @@ void addLevelSelection(Catalog& catalog) {
     theme.corals = 5;
     drawSea(cr, rng, theme);
   });
-  const Point positions[] = {{208, 603}, {562, 603}, {208, 354}, {562, 354}};
-  for (int level = 1; level <= 4; ++level) {
-    Placement where = inMenu(positions[level - 1].x, positions[level - 1].y);
+  for (const LevelCardPlace& card : levelCards()) {
+    Placement where = inMenu(card.at.x, card.at.y);
     // the card and its shadow; a tap beside it is not taken by it
     double width = kLevelCardWidth + 8;
     double height = (kLevelCardHeight + 8) / onScreenPerPixel(squash::menus);
-    catalog.image(numbered("Level_%d.png", level), static_cast<int>(width),
-                  static_cast<int>(std::ceil(height)),
-                  cutOut(width, height, where, [level](cairo_t* cr, Point at) {
+    catalog.image(card.image, static_cast<int>(width), static_cast<int>(std::ceil(height)),
+                  cutOut(width, height, where, [level = card.level](cairo_t* cr, Point at) {
                     drawLevelCard(cr, at, level);
                   }));
   }

@@ -6,6 +6,7 @@
 
 #include "catalog.h"
 #include "composite_picture.h"
+#include "level_cards.h"
 
 namespace assets {
 
@@ -50,13 +51,12 @@ std::vector<Sprite> mainMenu() {
 
 std::vector<Sprite> levelSelection() {
   const double s = squash::menus;
-  std::vector<Sprite> sprites = {{"LvlBg.png", 384, 512, s, 1, squash::menuBackground},
-                                 {"Level_1.png", 208, 603, s},
-                                 {"Level_2.png", 562, 603, s},
-                                 {"Level_3.png", 208, 354, s, 1, 1, 0.5, 0.5, 1},
-                                 {"Level_4.png", 562, 354, s},
-                                 {"Setting_prev.png", 70, 950, s, 0.98, 1},
-                                 {"Mainscrn_multi.png", 190, 1150, s}};
+  std::vector<Sprite> sprites = {{"LvlBg.png", 384, 512, s, 1, squash::menuBackground}};
+  for (const LevelCardPlace& card : levelCards()) {
+    sprites.push_back({card.image, card.at.x, card.at.y, s, 1, 1, 0.5, 0.5, card.rotation});
+  }
+  sprites.push_back({"Setting_prev.png", 70, 950, s, 0.98, 1});
+  sprites.push_back({"Mainscrn_multi.png", 190, 1150, s});
   return sprites;
 }
 

@@ -8,6 +8,7 @@
 
 #include "composite_picture.h"
 #include "composites.h"
+#include "HairSalonStrandRoots.h"
 #include "hair_salon_layout.h"
 
 namespace assets {
@@ -64,7 +65,7 @@ void drawCharacter(CompositePicture& picture, const Hairdo& hairdo,
                    const char* lips = "HV_Lips_Normal.png", bool eyesClosed = false) {
   std::vector<Point> back = storedBackRoots();
   for (std::size_t i = 0; i < back.size(); ++i) {
-    picture.draw(strand(hairdo, false, static_cast<int>(i), placedBackRoot(back[i])));
+    picture.draw(strand(hairdo, false, static_cast<int>(i), hair_salon::placedBackRoot(back[i])));
   }
   for (const SalonPart& part : salonParts()) {
     std::string image = part.image;
@@ -83,7 +84,7 @@ void drawCharacter(CompositePicture& picture, const Hairdo& hairdo,
   std::vector<Front> front;
   std::vector<Point> stored = storedFrontRoots();
   for (std::size_t i = 0; i < stored.size(); ++i) {
-    Point root = placedFrontRoot(stored[i]);
+    Point root = hair_salon::placedFrontRoot(stored[i]);
     if (root.y > hairdo.shavedAbove) continue;
     double d = std::hypot(root.x - 283, root.y - 1003);
     int z = 1800 - d >= 1 ? static_cast<int>(1800 - d) : 2;
@@ -101,9 +102,6 @@ void drawCharacter(CompositePicture& picture, const Hairdo& hairdo,
   }
 }
 
-// The tool each page starts with: it wobbles, raised, and has no shadow.
-const int kActiveOnArrival[5] = {1, 6, 7, 10, 0};
-
 void drawPanelPage(CompositePicture& picture, int page) {
   picture.draw(Sprite{"HV_Tool_Panel.png", 384, 0, 1, 1, 1, 0.5, 0});
   if (page < 5) picture.draw(Sprite{"HV_Next_Button.png", 718, 80});
@@ -112,7 +110,8 @@ void drawPanelPage(CompositePicture& picture, int page) {
   for (std::size_t i = 0; i < tools.size(); ++i) {
     const SalonTool& icon = tools[i];
     if (icon.page != page) continue;
-    bool active = kActiveOnArrival[page - 1] == static_cast<int>(i) + 1;
+    // The tool the page starts with wobbles, raised, and has no shadow.
+    bool active = icon.opensPage;
     if (!active) {
       picture.draw(Sprite{"HV_Panel_Tool_Shadow.png", icon.home.x + icon.shadowShift, kSalonShadowY});
     }

@@ -162,20 +162,14 @@ const std::vector<SalonPart>& salonParts() {
 }
 
 const std::vector<SalonTool>& salonTools() {
-  static const std::vector<SalonTool> tools = {
-      {"HV_Panel_ShampooBottle.png", {123, 150}, 1, 0},
-      {"HV_Panel_Towel.png", {380, 100}, 1, 0},
-      {"HV_Panel_Shower.png", {600, 243}, 1, -10},
-      {"HV_Panel_Hairoil.png", {370, 155}, 2, 0},
-      {"HV_Panel_Comb.png", {580, 140}, 2, 0},
-      {"HV_Panel_Dryer.png", {180, 160}, 2, 0},
-      {"HV_Panel_Scissor.png", {200, 135}, 3, -20},
-      {"HV_Panel_Trimmer.png", {390, 125}, 3, -20},
-      {"HV_Panel_Straightner.png", {400, 150}, 4, 0},
-      {"HV_Panel_Curlytool.png", {175, 140}, 4, 0},
-      {"HV_Panel_SoftCurly.png", {590, 135}, 4, 0},
-      {"HV_ToolRazor.png", {600, 123}, 3, -10},
-  };
+  static const std::vector<SalonTool> tools = [] {
+    std::vector<SalonTool> shelved;
+#define SALON_TOOL(name, icon, x, y, page, shadow, opens, ...) \
+    if (const char* image = icon) shelved.push_back({image, {x, y}, page, shadow, opens});
+    SHELLORA_HAIR_TOOLS(SALON_TOOL)
+#undef SALON_TOOL
+    return shelved;
+  }();
   return tools;
 }
 
@@ -259,20 +253,6 @@ std::vector<Point> storedBackRoots() {
   for (Point root : backHairRoots()) {
     stored.push_back({asWritten(root.x), storedBackY(asWritten(root.y))});
   }
-  return stored;
-}
-
-Point placedFrontRoot(Point stored) {
-  if (stored.y > 660) stored.y -= 68;
-  if (stored.y > 780) stored.y -= 10;
-  if (stored.x > 580) stored.x -= 7;
-  return stored;
-}
-
-Point placedBackRoot(Point stored) {
-  if (stored.y < 450) stored.y += 35;
-  else if (stored.y > 720) stored.y -= 67;
-  else if (stored.y > 660) stored.y -= 50;
   return stored;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "HairSalonDefaultStyle.h"
+#include "HairSalonTools.h"
 #include "mermaid.h"
 #include "stage.h"
 
@@ -56,17 +57,20 @@ struct SalonPart {
 };
 const std::vector<SalonPart>& salonParts();
 
-// A tool of the panel: its icon, where the game puts the icon home, its page, and how far the
-// game moves its shadow sideways (the shadows lie at y 50 under the icons).
+// A tool of the panel, as the game's tool table (Classes/HairSalonTools.h) has it: its icon,
+// where the game puts the icon home, its page, how far the game moves its shadow sideways (the
+// shadows lie at kSalonShadowY under the icons), and whether it is the active one when its page
+// comes up. Only the tools with an icon, in the order of their numbers.
 struct SalonTool {
   const char* icon;
   Point home;
   int page;
   double shadowShift;
+  bool opensPage;
 };
-inline constexpr double kSalonShadowY = 50;
+inline constexpr double kSalonShadowY = kToolShadowY;
 // A tool in the hand while it works has its working end at this anchor of its image.
-inline constexpr Point kInHandAnchor{0.25, 0.25};
+inline constexpr Point kInHandAnchor{kInHandAnchorX, kInHandAnchorY};
 const std::vector<SalonTool>& salonTools();
 
 // The strand roots where the strands must appear on the screen (y up), front and back. The file
@@ -80,13 +84,10 @@ std::vector<Point> frontHairRoots();
 std::vector<Point> backHairRoots();
 
 // The roots as the layout file stores them: the salon moves the stored roots for the tall
-// screen before it draws them, so they are written where those moves take them back onto the
-// head.
+// screen before it draws them (Classes/HairSalonStrandRoots.h), so they are written where those
+// moves take them back onto the head.
 std::vector<Point> storedFrontRoots();
 std::vector<Point> storedBackRoots();
-// Where the salon shows a stored root, after its tall-screen moves.
-Point placedFrontRoot(Point stored);
-Point placedBackRoot(Point stored);
 
 std::string hairSalonConfigPlist();
 

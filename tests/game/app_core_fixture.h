@@ -11,6 +11,7 @@
 
 #include "AppDelegate.h"
 #include "GameGlobals.h"
+#include "ScreenClassification.h"
 #include "engine/engine_fixture.h"
 #include "engine/log_capture.h"
 #include "platform/memory_settings_store.h"
@@ -72,45 +73,33 @@ struct GameGlobalsGuard {
     ~GameGlobalsGuard() { restore(saved); }
 
     struct Values {
-        int LanguageID, music, effects, whichLevel, isTap_Share;
+        int LanguageID, music, effects;
         bool isMainScreen, isMultiLanguagePopupOpen, isLanguageByDevice;
-        bool isIphone5, isIphone6, IsScaleWithAnimation, isAppBackground;
-        int I5_Width, I5_Height;
-        float GlobalSizeX, GlobalSizeY, BtnScaleY, ScalePixels, ViewScale;
-        tide::Size My_ScreenSize;
+        bool IsScaleWithAnimation, isAppBackground;
+        float ScalePixels, ViewScale;
         tide::ValueMap towerPositions;
+        ScreenClassification screenClass;
+        Look look;
     };
     static Values capture() {
-        return {LanguageID,      music,        effects,
-                whichLevel,      isTap_Share,  isMainScreen,
-                isMultiLanguagePopupOpen, isLanguageByDevice, isIphone5,
-                isIphone6,       IsScaleWithAnimation, isAppBackground,
-                I5_Width,        I5_Height,    GlobalSizeX,
-                GlobalSizeY,     BtnScaleY,    ScalePixels,  ViewScale,
-                My_ScreenSize,   towerPositions};
+        return {LanguageID,           music,           effects,     isMainScreen,   isMultiLanguagePopupOpen,
+                isLanguageByDevice,   IsScaleWithAnimation, isAppBackground, ScalePixels, ViewScale,
+                towerPositions,       screenClass,     look};
     }
     static void restore(const Values& v) {
         LanguageID = v.LanguageID;
         music = v.music;
         effects = v.effects;
-        whichLevel = v.whichLevel;
-        isTap_Share = v.isTap_Share;
         isMainScreen = v.isMainScreen;
         isMultiLanguagePopupOpen = v.isMultiLanguagePopupOpen;
         isLanguageByDevice = v.isLanguageByDevice;
-        isIphone5 = v.isIphone5;
-        isIphone6 = v.isIphone6;
         IsScaleWithAnimation = v.IsScaleWithAnimation;
         isAppBackground = v.isAppBackground;
-        I5_Width = v.I5_Width;
-        I5_Height = v.I5_Height;
-        GlobalSizeX = v.GlobalSizeX;
-        GlobalSizeY = v.GlobalSizeY;
-        BtnScaleY = v.BtnScaleY;
         ScalePixels = v.ScalePixels;
         ViewScale = v.ViewScale;
-        My_ScreenSize = v.My_ScreenSize;
         towerPositions = v.towerPositions;
+        screenClass = v.screenClass;
+        look = v.look;
     }
 
     Values saved;

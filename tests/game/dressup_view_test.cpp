@@ -14,6 +14,7 @@
 #include "Main_screen.h"
 #include "MakeupView.h"
 #include "ParticleSetup.h"
+#include "ScreenClassification.h"
 #include "ScreenMetrics.h"
 #include "item_level_fixture.h"
 #include "scene/menu_item.h"
@@ -80,7 +81,7 @@ TEST_F(DressupViewTest, OpensInHerPlainClothesWithEveryToolShown) {
         EXPECT_TRUE(shows(p.part(level), p.image)) << p.name;
         EXPECT_EQ(p.part(level)->isVisible(), p.visible) << p.name;
     }
-    EXPECT_EQ(whichLevel, 4);
+    EXPECT_EQ(level->whichLevel, 4);
     EXPECT_TRUE(shows(level->background, "Drsp_Bg_1.png"));
     EXPECT_EQ(level->upArrow->getOpacity(), 150);
     EXPECT_FALSE(level->doneMode);
@@ -104,15 +105,15 @@ TEST_F(DressupViewTest, WearsTheStudiosMakeupDrawnForHerFullFigure) {
         const char* image;
     };
     const Kept kept[] = {
-        {&EyeBallFlag, 6, EyeColour, "Use_Eye_6.png"},       {&LipFlag, 3, Lips, "Use_Lips_3.png"},
-        {&EyeLashFlag, 2, Eyelashes, "Use_Eyelash_2.png"},   {&EaringFlag, 9, Earrings, "Use_Earing_9.png"},
-        {&EyeShadowFlag, 4, Eyeshadow, "Use_Eyeshadow_4.png"}, {&BlushFlag, 10, Blush, "Use_Blush_10.png"},
-        {&FaceStickerFlag, 1, FaceSticker, "Use_FaceSticker_1.png"},
+        {&look.EyeBallFlag, 6, EyeColour, "Use_Eye_6.png"},       {&look.LipFlag, 3, Lips, "Use_Lips_3.png"},
+        {&look.EyeLashFlag, 2, Eyelashes, "Use_Eyelash_2.png"},   {&look.EaringFlag, 9, Earrings, "Use_Earing_9.png"},
+        {&look.EyeShadowFlag, 4, Eyeshadow, "Use_Eyeshadow_4.png"}, {&look.BlushFlag, 10, Blush, "Use_Blush_10.png"},
+        {&look.FaceStickerFlag, 1, FaceSticker, "Use_FaceSticker_1.png"},
     };
     DressupView* level = openWith<DressupView>([&kept] {
         for (const Kept& k : kept) *k.global = k.item;
-        HairFlag = 8;
-        HandFlag = 2;
+        look.HairFlag = 8;
+        look.HandFlag = 2;
     });
     for (const Kept& k : kept) {
         EXPECT_TRUE(shows(level->makeupParts[k.part], k.image)) << k.image;
@@ -128,14 +129,14 @@ TEST_F(DressupViewTest, WearsTheStudiosMakeupDrawnForHerFullFigure) {
 TEST_F(DressupViewTest, HandJewelleryChangesBothHalvesAndComesOffWhole) {
     DressupView* level = enter();
     choose(level, Hand, 4);
-    EXPECT_EQ(HandFlag, 4);
+    EXPECT_EQ(look.HandFlag, 4);
     EXPECT_TRUE(shows(level->partOf(Hand, 0), "Use_HandBack_4.png"));
     EXPECT_TRUE(shows(level->partOf(Hand, 1), "Use_HandFront_4.png"));
     EXPECT_EQ(level->celebration->burstPoint, level->partOf(Hand, 0)->getPosition());
     EXPECT_LT(level->partOf(Hand, 0)->getLocalZOrder(), level->partOf(Hand, 1)->getLocalZOrder());
 
     tapItem(level, 4);
-    EXPECT_EQ(HandFlag, 0);
+    EXPECT_EQ(look.HandFlag, 0);
     EXPECT_TRUE(shows(level->partOf(Hand, 0), "defaullt_Use_HandBack.png"));
     EXPECT_TRUE(shows(level->partOf(Hand, 1), "default_Use_HandFront.png"));
 }
@@ -189,7 +190,7 @@ TEST_F(DressupViewTest, FinishedLookIgnoresThePanelsButTheEyesStillFollow) {
     EXPECT_TRUE(audio.plays.empty());
     EXPECT_EQ(level->VisiblePart, 1);
     EXPECT_EQ(level->whichThumb, Hair);
-    EXPECT_EQ(HairFlag, 0);
+    EXPECT_EQ(look.HairFlag, 0);
     EXPECT_EQ(level->backgroundIndex, 1);
 
     expectEyes(level, {300, 500}, 0.0075f,
@@ -312,7 +313,7 @@ tide::Rect onScreen(const tide::Node* node) {
 // Side by side at the top left of the tall screen: a tap on the one must never land on the other.
 TEST_F(DressupViewTest, DoneButtonStandsClearOfTheSettingPanelsPreviousArrow) {
     DressupView* level = enter();
-    ASSERT_TRUE(isIphone5);
+    ASSERT_TRUE(screenClass.isIphone5);
     tide::Rect done = onScreen(level->doneButton);
     tide::Rect previous = onScreen(level->setting_DV->prevButton);
     EXPECT_FALSE(done.intersectsRect(previous))
@@ -323,9 +324,9 @@ TEST_F(DressupViewTest, CrownTakenOffIsGoneNextVisit) {
     DressupView* level = enter();
     choose(level, Crown, 3);
     EXPECT_TRUE(level->partOf(Crown)->isVisible());
-    EXPECT_EQ(HairBandFlag, 3);
+    EXPECT_EQ(look.HairBandFlag, 3);
     tapItem(level, 3);
-    EXPECT_EQ(HairBandFlag, 0);
+    EXPECT_EQ(look.HairBandFlag, 0);
     show(DressupView::scene());
     EXPECT_FALSE(running<DressupView>()->partOf(Crown)->isVisible());
 }
@@ -369,13 +370,13 @@ class LookClearedBy : public DressupViewTest, public ::testing::WithParamInterfa
 
 TEST_P(LookClearedBy, TheHairSalonAndTheSpa) {
     openWith<DressupView>([] {
-        LipFlag = 3;
-        HairFlag = 2;
-        HairBandFlag = 5;
-        TailFlag = 7;
+        look.LipFlag = 3;
+        look.HairFlag = 2;
+        look.HairBandFlag = 5;
+        look.TailFlag = 7;
     });
     show(levelScene(GetParam()));
-    for (int* choice : {&LipFlag, &HairFlag, &HairBandFlag, &TailFlag}) EXPECT_EQ(*choice, 0);
+    for (int* choice : {&look.LipFlag, &look.HairFlag, &look.HairBandFlag, &look.TailFlag}) EXPECT_EQ(*choice, 0);
     show(DressupView::scene());
     EXPECT_TRUE(shows(running<DressupView>()->makeupParts[Lips], "defualt_Lips.png"));
 }

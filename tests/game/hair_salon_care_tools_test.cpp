@@ -188,7 +188,7 @@ TEST_F(CareTools, DryerTurnsLiveStrandsAwayAndLaysFrontStrandsByDistance) {
 TEST_F(CareTools, DryersTouchMakesTheStrandsFlutterInTheFramesOfTheirStyle) {
     wait(4.0);
     salon->nextPage();
-    ASSERT_TRUE(salon->isDryerOn);
+    ASSERT_TRUE(salon->isDryerOn());
     front(1)->setSpriteFrame(salon->strandFrame(HairSalon::kCurly));
     salon->isFrontHairStraight[1] = HairSalon::kCurly;
     front(2)->setScale(0.04f * s());

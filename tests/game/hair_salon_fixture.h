@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 
 #include "HairSalon.h"
@@ -41,9 +42,7 @@ protected:
     }
     // Opens the salon on a layout of the test's own.
     void enterSalon(const TestLayout& layout) {
-        launch();
-        files.addFile("/assets/HairSalonConfig.plist", tide::writePropertyList(layoutFile(layout)));
-        HairSalonViewConfig::Initialize();
+        useLayout(layout);
         openSalon();
     }
     // As enterSalon, and waits until the salon takes touches.
@@ -51,9 +50,21 @@ protected:
         enterSalon(layout);
         wait(4.0);
     }
+    // As enterSalonReady, with tools of the test's own, which must outlive the salon.
+    void enterSalonReady(const TestLayout& layout, std::span<const HairSalon::Tool> tools) {
+        useLayout(layout);
+        openSalon(tools);
+        wait(4.0);
+    }
 
-    void openSalon() {
-        show(HairSalon::scene());
+    void openSalon() { openSalon(HairSalon::scene()); }
+    void openSalon(std::span<const HairSalon::Tool> tools) {
+        tide::Scene* scene = tide::Scene::create();
+        scene->addChild(tide::createInitialized<HairSalon>(tools));
+        openSalon(scene);
+    }
+    void openSalon(tide::Scene* scene) {
+        show(scene);
         salon = running<HairSalon>();
         ASSERT_NE(salon, nullptr);
     }
@@ -92,6 +103,11 @@ protected:
     HairSalon* salon = nullptr;
 
 private:
+    void useLayout(const TestLayout& layout) {
+        launch();
+        files.addFile("/assets/HairSalonConfig.plist", tide::writePropertyList(layoutFile(layout)));
+        HairSalonViewConfig::Initialize();
+    }
     static tide::ValueMap strandSet(int count, const std::map<int, tide::Vec2>& placed) {
         tide::ValueMap x, y;
         for (int i = 0; i < count; ++i) {

@@ -76,7 +76,7 @@ TEST_F(HairSalonTest, EveryStrandArrivesGoldenInTheImageOfItsStyle) {
 TEST_F(HairSalonTest, OpensOnTheWashPageWithTheShampooActive) {
     enterSalon();
     EXPECT_EQ(salon->currentPage, 1);
-    EXPECT_TRUE(salon->isShampooOn);
+    EXPECT_TRUE(salon->isShampooOn());
     for (int i = 1; i <= HairSalon::kToolCount; ++i) {
         bool washTool = i <= 3;
         EXPECT_EQ(salon->ToolIcon[i]->isVisible(), washTool) << "icon " << i;
@@ -85,21 +85,20 @@ TEST_F(HairSalonTest, OpensOnTheWashPageWithTheShampooActive) {
     }
     for (int i = 1; i <= HairSalon::kBottleCount; ++i) EXPECT_FALSE(salon->ColorBottlePart2[i]->isVisible());
     EXPECT_FALSE(salon->prevButton->isVisible());
-    EXPECT_EQ(salon->ToolIcon[hair_salon::kShower]->getAnchorPoint(), hair_salon::kShowerAnchor);
+    EXPECT_EQ(salon->ToolIcon[toolNumber(HairTool::Shower)]->getAnchorPoint(), hair_salon::kShowerAnchor);
     EXPECT_FLOAT_EQ(salon->characterLayer->getScaleY(), 0.8f);
     EXPECT_EQ(salon->ColorBottlePart2[4]->getColor(), (tide::Color3B{218, 112, 214}));
 }
 
 TEST_F(HairSalonTest, EnteringStartsAFreshLookForTheLaterLevels) {
-    HairFlag = 3;
-    LipFlag = 5;
-    TailFlag = 2;
-    whichLevel = 3;
+    look.HairFlag = 3;
+    look.LipFlag = 5;
+    look.TailFlag = 2;
     enterSalon();
-    EXPECT_EQ(whichLevel, 1);
-    EXPECT_EQ(HairFlag, 0);
-    EXPECT_EQ(LipFlag, 0);
-    EXPECT_EQ(TailFlag, 0);
+    EXPECT_EQ(salon->whichLevel, 1);
+    EXPECT_EQ(look.HairFlag, 0);
+    EXPECT_EQ(look.LipFlag, 0);
+    EXPECT_EQ(look.TailFlag, 0);
 }
 
 TEST_F(HairSalonTest, GreetsAfterASecondAndAHalfAndTakesTouchesFourSecondsIn) {

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StylingTools, BottleFourDyesEveryLiveStrandUnderTheFingerWithAPuffEach) {
     salon->chooseBottle(4);
-    EXPECT_TRUE(salon->isColorOn);
+    EXPECT_TRUE(salon->isColorOn());
     EXPECT_EQ(salon->selectedColor, (std::array<int, 3>{218, 112, 214}));
     salon->BackHair[0]->setVisible(false);
     std::size_t before = salon->getChildrenCount();

@@ -90,21 +90,21 @@ TEST_F(SalonTouches, MovesShorterThanTenPointsApplyNoTool) {
 TEST_F(SalonTouches, ADragEndingOnAButtonDoesNotPressItAndTheNextTapDoes) {
     drag({300, 450}, kNextButton, 12);
     EXPECT_EQ(salon->currentPage, 1);
-    EXPECT_TRUE(salon->isShampooOn);
+    EXPECT_TRUE(salon->isShampooOn());
     EXPECT_FALSE(salon->toolInUse) << "cleared for the next touch";
     tapAt(kNextButton);
     EXPECT_EQ(salon->currentPage, 2);
-    EXPECT_TRUE(salon->isDryerOn);
+    EXPECT_TRUE(salon->isDryerOn());
 }
 
 TEST_F(SalonTouches, TappingTheActiveToolDoesNothingAndAnotherIconChoosesIt) {
     tapAt({123, 150});
-    EXPECT_TRUE(salon->isShampooOn);
+    EXPECT_TRUE(salon->isShampooOn());
     EXPECT_TRUE(played(kTap).empty());
 
     tapAt({380, 100});
-    EXPECT_TRUE(salon->isTowelOn);
-    EXPECT_FALSE(salon->isShampooOn);
+    EXPECT_TRUE(salon->isTowelOn());
+    EXPECT_FALSE(salon->isShampooOn());
     EXPECT_EQ(played(kTap).size(), 1u);
     EXPECT_EQ(activeTools(), std::vector<int>{2});
     EXPECT_EQ(salon->ToolIcon[1]->getPosition(), designPoint(123, 150)) << "the shampoo is home again";
@@ -119,7 +119,7 @@ TEST_F(SalonTouches, TappingTheActiveToolDoesNothingAndAnotherIconChoosesIt) {
 struct PageCase {
     int page;
     std::vector<int> shown;
-    bool HairSalon::*active;
+    bool (HairSalon::*active)() const;
     int activeIcon;  // 0: bottle 1
 };
 
@@ -134,7 +134,7 @@ TEST_F(SalonTouches, EachPageShowsItsToolsAndStartsItsFirstOne) {
         turnPage(kNextButton);
         EXPECT_EQ(salon->currentPage, c.page);
         EXPECT_EQ(shownTools(), c.shown) << "page " << c.page;
-        EXPECT_TRUE(salon->*c.active) << "page " << c.page;
+        EXPECT_TRUE((salon->*c.active)()) << "page " << c.page;
         EXPECT_EQ(activeTools(), c.activeIcon ? std::vector<int>{c.activeIcon} : std::vector<int>{});
         EXPECT_TRUE(salon->prevButton->isVisible());
         for (int i = 1; i <= HairSalon::kBottleCount; ++i) {
@@ -154,14 +154,14 @@ TEST_F(SalonTouches, FromPageFiveThePreviousButtonLeadsToPageFourWithTheCurler) 
     ASSERT_EQ(salon->currentPage, 5);
     turnPage(kPrevButton);
     EXPECT_EQ(salon->currentPage, 4);
-    EXPECT_TRUE(salon->isCurlerOn);
-    EXPECT_FALSE(salon->isColorOn);
+    EXPECT_TRUE(salon->isCurlerOn());
+    EXPECT_FALSE(salon->isColorOn());
     EXPECT_EQ(shownTools(), (std::vector<int>{9, 10, 11}));
     for (int i = 1; i <= HairSalon::kBottleCount; ++i) EXPECT_FALSE(salon->ColorBottlePart2[i]->isVisible());
     EXPECT_TRUE(salon->nextButton->isVisible());
     for (int i = 0; i < 3; ++i) turnPage(kPrevButton);
     EXPECT_EQ(salon->currentPage, 1);
-    EXPECT_TRUE(salon->isShampooOn);
+    EXPECT_TRUE(salon->isShampooOn());
     EXPECT_FALSE(salon->prevButton->isVisible());
 }
 
@@ -202,13 +202,13 @@ TEST_F(SalonTouches, ShampooRubIsHeardOnlyOverHerHair) {
 
 TEST_F(SalonTouches, ShowerHidesItsIconWhileInUse) {
     tapAt({600, 243});
-    ASSERT_TRUE(salon->isShowerOn);
+    ASSERT_TRUE(salon->isShowerOn());
     down({420, 450});
     move({420, 430});
-    EXPECT_FALSE(salon->ToolIcon[hair_salon::kShower]->isVisible());
+    EXPECT_FALSE(salon->ToolIcon[toolNumber(HairTool::Shower)]->isVisible());
     EXPECT_EQ(salon->showerInUse->getPosition(), Vec2(420, 430));
     up({420, 430});
-    EXPECT_TRUE(salon->ToolIcon[hair_salon::kShower]->isVisible());
+    EXPECT_TRUE(salon->ToolIcon[toolNumber(HairTool::Shower)]->isVisible());
     EXPECT_EQ(salon->showerInUse->getPosition(), hair_salon::kOffScreen);
 }
 
@@ -222,15 +222,15 @@ TEST_F(SalonTouches, EveryOtherToolShowsInTheHandWhileItWorks) {
         const char* image;
     };
     const InHand tools[] = {
-        {2, hair_salon::kHairOil, "HV_Hairoil_In_Hand.png"},
-        {2, hair_salon::kComb, "HV_Comb_In_Hand.png"},
-        {2, hair_salon::kDryer, "HV_Dryer_In_Hand.png"},
-        {3, hair_salon::kScissor, "HV_Scissor_In_Hand.png"},
-        {3, hair_salon::kTrimmer, "HV_Trimmer_In_Hand.png"},
-        {3, hair_salon::kRazor, "HV_Razor_In_Hand.png"},
-        {4, hair_salon::kStraightener, "HV_Straightner_In_Hand.png"},
-        {4, hair_salon::kCurler, "HV_Curlytool_In_Hand.png"},
-        {4, hair_salon::kSoftCurler, "HV_SoftCurly_In_Hand.png"},
+        {2, toolNumber(HairTool::HairOil), "HV_Hairoil_In_Hand.png"},
+        {2, toolNumber(HairTool::Comb), "HV_Comb_In_Hand.png"},
+        {2, toolNumber(HairTool::Dryer), "HV_Dryer_In_Hand.png"},
+        {3, toolNumber(HairTool::Scissor), "HV_Scissor_In_Hand.png"},
+        {3, toolNumber(HairTool::Trimmer), "HV_Trimmer_In_Hand.png"},
+        {3, toolNumber(HairTool::Razor), "HV_Razor_In_Hand.png"},
+        {4, toolNumber(HairTool::Straightener), "HV_Straightner_In_Hand.png"},
+        {4, toolNumber(HairTool::Curler), "HV_Curlytool_In_Hand.png"},
+        {4, toolNumber(HairTool::SoftCurler), "HV_SoftCurly_In_Hand.png"},
         {5, 0, "HV_Color_Bottle_In_Hand.png"},
     };
     for (const InHand& t : tools) {
@@ -238,8 +238,7 @@ TEST_F(SalonTouches, EveryOtherToolShowsInTheHandWhileItWorks) {
         while (salon->currentPage < t.page) turnPage(kNextButton);
         std::vector<tide::Sprite*> shelved{salon->ColorBottlePart2[4], salon->ColorBottlePart1[4]};
         if (t.tool) shelved = {salon->ToolIcon[t.tool]};
-        tapAt(t.tool ? designPoint(hair_salon::toolPlace(t.tool).home.x, hair_salon::toolPlace(t.tool).home.y)
-                     : salon->ColorBottlePart2[4]->getPosition());
+        tapAt((t.tool ? salon->ToolIcon[t.tool] : salon->ColorBottlePart2[4])->getPosition());
         down({300, 450});
         move({300, 430});
         EXPECT_TRUE(shows(salon->toolInHand, t.image));
@@ -281,7 +280,7 @@ TEST_F(SalonTouches, DraggingHidesTheSettingsPanelUntilTheFingerLifts) {
 // back key to wait for, here in the salon: it leaves even in the 2 s the spa waits.
 TEST_F(SalonTouches, BackKeyLeavesForLevelSelectionEvenRightAfterAShare) {
     tide::SoundId voice = audio.playEffect("NICE SHAMPOO.mp3", false, 1.0f, 0.0f, 1.0f);
-    isTap_Share = 1;  // as the settings panel's share sets it
+    salon->settingHS->isTap_Share = 1;  // as the settings panel's share sets it
     pressBack();
     auto* iris = dynamic_cast<IrisTransition*>(director.getRunningScene());
     ASSERT_NE(iris, nullptr);
@@ -344,6 +343,52 @@ TEST_F(SalonTouches, HintHandPlaysUntilAToolIsUsedAndAgainAfterTheNextChoice) {
     EXPECT_TRUE(salon->hintEnabled);
     EXPECT_EQ(salon->hintHand->getOpacity(), 0);
     EXPECT_TRUE(hintPlaysWithinSixSeconds());
+}
+
+// A tool the salon does not ship, given one row: its icon and shadow stand on its page, a tap
+// makes it the active tool, and a stroke applies its step with its own voice line, loop sound
+// and image in the hand.
+TEST_F(HairSalonTest, ANewToolIsOneRowOfTheToolTable) {
+    const HairTool brush{toolNumber(HairTool::Color) + 1};
+    std::vector<HairSalon::Tool> tools(HairSalon::shippedTools().begin(), HairSalon::shippedTools().end());
+    tools.push_back({brush, "HV_Panel_Comb.png", {470, 140}, 2, -15, false, nullptr, &HairSalon::CombMethod,
+                     "I LOVE CURLS .mp3", true, "HV_towel.mp3", "HV_Comb_In_Hand.png"});
+    TestLayout layout;
+    layout.front = {{0, {300, 500}}};
+    enterSalonReady(layout, tools);
+    setStrand(salon->FrontHair[0], 180.0f, 1.0f);
+    tide::Sprite* icon = salon->ToolIcon[toolNumber(brush)];
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->isVisible()) << "it waits on page 2";
+
+    tapAt(kNextButton);
+    wait(0.3);
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_EQ(icon->getPosition(), designPoint(470, 140));
+    EXPECT_TRUE(salon->ToolShadow[toolNumber(brush)]->isVisible());
+    EXPECT_EQ(salon->ToolShadow[toolNumber(brush)]->getPositionX(), designPoint(455, 0).x);
+    EXPECT_TRUE(salon->isDryerOn()) << "page 2 still opens with the dryer";
+
+    tapAt(icon->getPosition());
+    EXPECT_EQ(salon->activeTool, brush);
+    EXPECT_GT(icon->getNumberOfRunningActions(), 0u) << "the active tool wobbles";
+    audio.plays.clear();
+    down({300, 450});
+    move({310, 430});
+    EXPECT_NE(salon->FrontHair[0]->getRotation(), 180.0f) << "the step turned the strand along the drag";
+    EXPECT_TRUE(shows(salon->toolInHand, "HV_Comb_In_Hand.png"));
+    EXPECT_FALSE(icon->isVisible()) << "off the shelf while in the hand";
+    move({320, 410});
+    up({320, 410});
+    std::size_t voices = 0;
+    std::size_t loops = 0;
+    for (const auto& play : audio.plays) {
+        voices += play.file == "I LOVE CURLS .mp3";
+        loops += play.file == "HV_towel.mp3" && play.loop;
+    }
+    EXPECT_EQ(voices, 1u);
+    EXPECT_EQ(loops, 1u);
+    EXPECT_TRUE(icon->isVisible()) << "back on the shelf";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "LanguageSelection.h"
 #include "LevelScreen.h"
 #include "Main_screen.h"
+#include "PanelLevel.h"
 #include "menu_fixture.h"
 #include "scene/menu_item.h"
 
@@ -136,7 +137,7 @@ TEST_F(LanguagePopupTest, LevelCardTappedBetweenAChoiceAndTheRestartStartsNoLeve
     tap(popup->languageButtons[2]);  // German
     std::size_t calls = host.calls.size();
     for (int taps = 0; running<LevelScreen>() == screen && taps < 30; ++taps) tap(screen->levelButtons[2]);
-    EXPECT_EQ(whichLevel, 1) << "the makeup card started its level";
+    EXPECT_EQ(running<PanelLevel>(), nullptr) << "the makeup card started its level";
     EXPECT_EQ(host.calls.size(), calls) << host.calls.back();
     wait(0.2);
     Main_screen* restarted = running<Main_screen>();
@@ -152,7 +153,7 @@ TEST_F(LanguagePopupTest, TapsBesideTheButtonsStayInThePopup) {
     std::size_t taps = effectsPlayed(kTapSound);
     tap(screen->levelButtons[3]);  // under the popup's background, beside its buttons
     tap(screen->backButton);
-    EXPECT_EQ(whichLevel, 1);
+    EXPECT_EQ(running<PanelLevel>(), nullptr) << "no level started";
     EXPECT_EQ(effectsPlayed(kTapSound), taps);
     EXPECT_EQ(transition(), nullptr);
     EXPECT_EQ(screen->getChildByTag(LanguageSelection::kPopupTag), popup);

@@ -32,14 +32,15 @@ TEST_P(LevelButtons, StartTheirLevelWithABurstOnTheButton) {
     tide::Sprite* button = screen->levelButtons[static_cast<std::size_t>(number - 1)];
     std::size_t taps = effectsPlayed(kTapSound);
     tap(button);
-    EXPECT_EQ(whichLevel, number);
+    ASSERT_NE(running<PanelLevel>(), nullptr);
+    EXPECT_EQ(running<PanelLevel>()->whichLevel, number);
     EXPECT_EQ(effectsPlayed(kTapSound), taps) << "no tap sound for a level";
     EXPECT_EQ(screen->Particle_Level->burstPoint, button->getPosition());
     ASSERT_NE(transition(), nullptr);
     EXPECT_FLOAT_EQ(transition()->getDuration(), 1.0f);
     wait(1.0);
     ASSERT_NE(running<PanelLevel>(), nullptr);
-    EXPECT_EQ(whichLevel, number) << "as the level that arrived says";
+    EXPECT_EQ(running<PanelLevel>()->whichLevel, number) << "as the level that arrived says";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelButtons, ::testing::Values(1, 2, 3, 4));
@@ -53,13 +54,16 @@ TEST_F(LevelScreenTest, TapOnAnotherLevelRightAfterTheFirstDoesNothing) {
     // Two fingers in the same moment, before the transition has even begun.
     events.dispatchTouch(tide::TouchPhase::Began, 1, middle(screen->levelButtons[2]));
     events.dispatchTouch(tide::TouchPhase::Began, 2, middle(screen->levelButtons[0]));
-    EXPECT_EQ(whichLevel, 3);
+    director.stepFrames(1);  // the scene change begins
+    PanelLevel* started = running<PanelLevel>();
+    ASSERT_NE(started, nullptr);
+    EXPECT_EQ(started->whichLevel, 3);
     wait(0.5);
     tap(screen->levelButtons[1]);
-    EXPECT_EQ(whichLevel, 3);
-    wait(0.5);
+    EXPECT_EQ(running<PanelLevel>(), started);
+    wait(0.5 - 1.0 / 60.0);
     ASSERT_NE(running<PanelLevel>(), nullptr);
-    EXPECT_EQ(whichLevel, 3) << "as the level that arrived says";
+    EXPECT_EQ(running<PanelLevel>()->whichLevel, 3) << "as the level that arrived says";
 }
 
 TEST_F(LevelScreenTest, AsksForTheInterstitialHalfASecondAfterItIsShown) {
@@ -122,7 +126,7 @@ TEST_F(LevelScreenTest, IgnoresItsButtonsWhileThePopupIsOpen) {
     isMultiLanguagePopupOpen = true;  // as a popup does while it is open
     tap(screen->levelButtons[3]);
     tap(screen->backButton);
-    EXPECT_EQ(whichLevel, 1);
+    EXPECT_EQ(running<PanelLevel>(), nullptr) << "no level started";
     EXPECT_EQ(transition(), nullptr);
 }
 

@@ -166,11 +166,11 @@ TEST_F(MainMenuTest, MusicAndTheSpokenTitleStartAfterPointEightSeconds) {
 }
 
 TEST_F(MainMenuTest, ClearsEveryItemChoice) {
-    HairFlag = 3;
-    TopFlag = 2;
+    look.HairFlag = 3;
+    look.TopFlag = 2;
     launch();
-    EXPECT_EQ(HairFlag, 0);
-    EXPECT_EQ(TopFlag, 0);
+    EXPECT_EQ(look.HairFlag, 0);
+    EXPECT_EQ(look.TopFlag, 0);
     EXPECT_TRUE(isMainScreen);
 }
 

@@ -68,7 +68,7 @@ TEST_F(MakeupViewTest, OpensOnThePlainFaceWithTheFirstPagesOfHairShown) {
         EXPECT_EQ(level->partOf(part.category)->isVisible(), part.visible) << part.image;
         EXPECT_EQ(level->chosenItem[part.category], 0);
     }
-    EXPECT_EQ(whichLevel, 3);
+    EXPECT_EQ(level->whichLevel, 3);
     EXPECT_EQ(level->eyeBall, level->partOf(EyeColour));
     EXPECT_EQ(level->upArrow->getOpacity(), 150);
     EXPECT_EQ(level->downArrow->getOpacity(), 255);
@@ -93,10 +93,14 @@ TEST_F(MakeupViewTest, ShowsAgainTheMakeupTheGlobalsKeep) {
         const char* image;
     };
     const Kept kept[] = {
-        {Hair, &HairFlag, 7, "MakeUp_Hair_7.png"},          {EyeColour, &EyeBallFlag, 2, "MakeUp_EyeBoll_2.png"},
-        {Blush, &BlushFlag, 5, "MakeUp_Blush_5.png"},       {Eyelashes, &EyeLashFlag, 9, "MakeUp_Eyelash_9.png"},
-        {Eyeshadow, &EyeShadowFlag, 1, "MakeUp_EyeShadow_1.png"}, {Lips, &LipFlag, 3, "MakeUp_Lips_3.png"},
-        {FaceSticker, &FaceStickerFlag, 4, "MakeUp_Sticker_4.png"}, {Earrings, &EaringFlag, 10, "MakeUp_Earing_10.png"},
+        {Hair, &look.HairFlag, 7, "MakeUp_Hair_7.png"},
+        {EyeColour, &look.EyeBallFlag, 2, "MakeUp_EyeBoll_2.png"},
+        {Blush, &look.BlushFlag, 5, "MakeUp_Blush_5.png"},
+        {Eyelashes, &look.EyeLashFlag, 9, "MakeUp_Eyelash_9.png"},
+        {Eyeshadow, &look.EyeShadowFlag, 1, "MakeUp_EyeShadow_1.png"},
+        {Lips, &look.LipFlag, 3, "MakeUp_Lips_3.png"},
+        {FaceSticker, &look.FaceStickerFlag, 4, "MakeUp_Sticker_4.png"},
+        {Earrings, &look.EaringFlag, 10, "MakeUp_Earing_10.png"},
     };
     MakeupView* level = openWith<MakeupView>([&kept] {
         for (const Kept& k : kept) *k.global = k.item;
@@ -109,11 +113,11 @@ TEST_F(MakeupViewTest, ShowsAgainTheMakeupTheGlobalsKeep) {
 }
 
 TEST_F(MakeupViewTest, StickerKeptFromAnEarlierVisitComesOffWithItsThumbnail) {
-    MakeupView* level = openWith<MakeupView>([] { FaceStickerFlag = 4; });
+    MakeupView* level = openWith<MakeupView>([] { look.FaceStickerFlag = 4; });
     wait(kOpeningLock);
     choose(level, FaceSticker, 4);
     EXPECT_FALSE(level->partOf(FaceSticker)->isVisible());
-    EXPECT_EQ(FaceStickerFlag, 0) << "so it does not come back next time";
+    EXPECT_EQ(look.FaceStickerFlag, 0) << "so it does not come back next time";
     EXPECT_EQ(cheerVoicesPlayed(), 0u);
 }
 
@@ -178,7 +182,7 @@ TEST_F(MakeupViewTest, ChoosingPutsTheItemOnWithOneCheerAndABurstThere) {
     MakeupView* level = enter();
     audio.plays.clear();
     choose(level, Lips, 3);
-    EXPECT_EQ(LipFlag, 3);
+    EXPECT_EQ(look.LipFlag, 3);
     EXPECT_EQ(level->chosenItem[Lips], 3);
     EXPECT_TRUE(shows(level->partOf(Lips), "MakeUp_Lips_3.png"));
     EXPECT_EQ(cheerVoicesPlayed(), 1u);
@@ -212,7 +216,7 @@ TEST_F(MakeupViewTest, TakingOffTheAppliedItemIsQuiet) {
     wait(kItemLock);
     EXPECT_FALSE(level->isTouchLocked());
     EXPECT_TRUE(shows(level->partOf(Lips), "defualt_MakeUp_Lips.png"));
-    EXPECT_EQ(LipFlag, 0);
+    EXPECT_EQ(look.LipFlag, 0);
     EXPECT_EQ(level->chosenItem[Lips], 0);
     EXPECT_EQ(effectsPlayed(kTapSound), 1u);
     EXPECT_EQ(cheerVoicesPlayed(), 0u);
@@ -223,7 +227,7 @@ TEST_F(MakeupViewTest, TakingOffTheAppliedItemIsQuiet) {
     choose(level, Earrings, 7);
     tapItem(level, 7);
     EXPECT_FALSE(level->partOf(Earrings)->isVisible());
-    EXPECT_EQ(EaringFlag, 0);
+    EXPECT_EQ(look.EaringFlag, 0);
 }
 
 TEST_F(MakeupViewTest, TwoChoicesWithinACheerPlayOnlyOne) {
@@ -309,7 +313,7 @@ TEST_F(MakeupViewTest, BackKeyLeavesForLevelSelectionInSilence) {
     EXPECT_FLOAT_EQ(iris->getDuration(), 0.5f);
     wait(0.5);
     EXPECT_NE(running<LevelScreen>(), nullptr);
-    EXPECT_EQ(LipFlag, 2) << "the look stays for the dress-up level";
+    EXPECT_EQ(look.LipFlag, 2) << "the look stays for the dress-up level";
 }
 
 TEST_F(MakeupViewTest, SettingPanelSharesHerFaceWithoutThePanels) {

@@ -207,7 +207,7 @@ TEST_P(PanelWalk, ArrowsWalkTheLevelsAfterAShortPauseAndTheShortIris) {
     const WalkCase& c = GetParam();
     SettingPanel* panel = enterLevel(c.from);
     tap(c.arrowTag == SettingPanel::kNextTag ? panel->nextButton : panel->prevButton);
-    EXPECT_EQ(whichLevel, c.to);
+    EXPECT_EQ(panel->whichLevel, c.to);
     EXPECT_FALSE(panel->panelMenu->isEnabled()) << "no item of the panel reacts any more";
     EXPECT_TRUE(level->isTouchLocked());
 
@@ -218,7 +218,7 @@ TEST_P(PanelWalk, ArrowsWalkTheLevelsAfterAShortPauseAndTheShortIris) {
     EXPECT_FLOAT_EQ(transition()->getDuration(), 0.5f);
     wait(0.5);
     ASSERT_NE(running<PanelLevel>(), nullptr);
-    EXPECT_EQ(whichLevel, c.to) << "as the level arrived there says";
+    EXPECT_EQ(running<PanelLevel>()->whichLevel, c.to) << "as the level arrived there says";
 }
 
 INSTANTIATE_TEST_SUITE_P(Walks, PanelWalk,
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Walks, PanelWalk,
 
 TEST_F(SettingPanelTest, RedirectIgnoresANumberThatIsNoLevel) {
     SettingPanel* panel = enterLevel(kSpaLevel);
-    whichLevel = 5;
+    panel->whichLevel = 5;
     panel->Redirect();
     director.stepFrames(1);
     EXPECT_EQ(transition(), nullptr);
@@ -398,11 +398,11 @@ TEST_F(SettingPanelTest, ShareHoldsTheLevelsBackKeyForTwoSeconds) {
     SettingPanel* panel = enterLevel(kSpaLevel);
     unfold(panel);
     tap(panel->shareButton);
-    EXPECT_EQ(isTap_Share, 1);
+    EXPECT_EQ(panel->isTap_Share, 1);
     pressBack();
     EXPECT_EQ(transition(), nullptr) << "the back key waits while the share is under way";
     wait(2.0);
-    EXPECT_EQ(isTap_Share, 0);
+    EXPECT_EQ(panel->isTap_Share, 0);
     pressBack();
     ASSERT_NE(transition(), nullptr);
     EXPECT_FLOAT_EQ(transition()->getDuration(), 0.5f);
@@ -418,8 +418,8 @@ TEST_F(SettingPanelTest, LeavingRightAfterAShareFreesTheBackKeyOfTheNextLevel) {
     tap(panel->nextButton);
     wait(0.7);
     ASSERT_NE(running<PanelLevel>(), nullptr);
-    EXPECT_EQ(whichLevel, kSpaLevel);
-    EXPECT_EQ(isTap_Share, 0);
+    EXPECT_EQ(running<PanelLevel>()->whichLevel, kSpaLevel);
+    EXPECT_EQ(settingPanelOf(running<PanelLevel>())->isTap_Share, 0);
     pressBack();
     EXPECT_NE(transition(), nullptr);
 }

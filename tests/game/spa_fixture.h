@@ -29,12 +29,7 @@ protected:
     void SetUp() override {
         MenuTest::SetUp();
         launch();
-        isTap_Share = 0;
         enter();
-    }
-    void TearDown() override {
-        isTap_Share = 0;
-        MenuTest::TearDown();
     }
 
     // A new spa, with its first page shown unless `settle` is shorter than the icons' 1.2 s.

@@ -185,12 +185,12 @@ TEST_F(SpaTest, OpenEyesBlinkEveryFourSecondsAndClosedOnesStayClosed) {
 // --- back key --------------------------------------------------------------------------
 
 TEST_F(SpaTest, BackKeyLeavesForLevelSelectionUnlessAShareHoldsIt) {
-    isTap_Share = 1;
+    spa->settingPanel->isTap_Share = 1;
     pressBack();
     EXPECT_EQ(dynamic_cast<IrisTransition*>(director.getRunningScene()), nullptr);
     EXPECT_FALSE(spa->isTouchLocked());
 
-    isTap_Share = 0;
+    spa->settingPanel->isTap_Share = 0;
     pick(phase5::kShower);
     const tide::SoundId loop = spa->toolSoundId;
     pressBack();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelScreen.h"
+#include "ScreenClassification.h"
 #include "engine/log_capture.h"
 #include "spa_fixture.h"
 
@@ -22,7 +23,7 @@ class SpaLayout : public SpaTest, public ::testing::WithParamInterface<LayoutCas
 
 TEST_P(SpaLayout, PanelAndIconsSitWhereTheScreenLayoutPutsThem) {
     const LayoutCase& c = GetParam();
-    isIphone5 = c.tallScreen;
+    screenClass.isIphone5 = c.tallScreen;
     enter();
     EXPECT_TRUE(shows(spa->panelBackground, c.panelImage));
     EXPECT_FLOAT_EQ(spa->panelBackground->getPositionY(), c.panelY);
@@ -52,7 +53,7 @@ TEST_F(SpaTest, OnlyTheFirstPageComesInAndOnlyAfterASecond) {
 }
 
 TEST_F(SpaTest, StartsWithAnEmptySnapshotADryFaceAndTheLaterToolsLocked) {
-    EXPECT_EQ(whichLevel, kSpaLevel);
+    EXPECT_EQ(spa->whichLevel, kSpaLevel);
     EXPECT_EQ(spa->faceSnapshot->getTag(), Phase5::kSnapshotEmpty);
     EXPECT_TRUE(capture.capturedTextures.empty()) << "nothing drawn into it yet";
     for (int i = 1; i <= Phase5::kCheckPointCount; ++i) {
@@ -86,7 +87,7 @@ protected:
 
 TEST_F(SpaWithoutAssets, IsMadeAndPlayedAndNamesTheFilesItMissed) {
     tide::LogCapture log;
-    isIphone5 = true;
+    screenClass.isIphone5 = true;
     director.setView(tide::View::create("device"));
     director.setDesignResolutionSize(768, 1024, tide::ResolutionPolicy::EXACT_FIT);
     director.runWithScene(Phase5::scene());

@@ -45,12 +45,12 @@ TEST_F(Startup, LeavesTheDirectorAtSixtyFramesOnTheExactFitDesignSpace) {
     EXPECT_EQ(director.getWinSize(), tide::Size(768, 1024));
     EXPECT_EQ(director.getFrameSize(), tide::Size(1080, 1920));
     EXPECT_EQ(director.getView()->getName(), "device") << "the platform's view is kept";
-    EXPECT_EQ(GlobalSizeX, 1080.0f);
-    EXPECT_EQ(GlobalSizeY, 1920.0f);
-    EXPECT_TRUE(isIphone5);
-    EXPECT_EQ(I5_Width, 44);
-    EXPECT_EQ(I5_Height, 44);
-    EXPECT_EQ(BtnScaleY, 0.8f);
+    EXPECT_EQ(screenClass.GlobalSizeX, 1080.0f);
+    EXPECT_EQ(screenClass.GlobalSizeY, 1920.0f);
+    EXPECT_TRUE(screenClass.isIphone5);
+    EXPECT_EQ(screenClass.I5_Width, 44);
+    EXPECT_EQ(screenClass.I5_Height, 44);
+    EXPECT_EQ(screenClass.BtnScaleY, 0.8f);
 
     director.stepFrames(1);
     ASSERT_NE(director.getRunningScene(), nullptr);
@@ -148,22 +148,22 @@ TEST_F(Startup, ClassifiesTheListedPhoneFramesExactly) {
         {{600, 600}, false, false, {1024, 768}},
     };
     for (const Case& c : cases) {
-        isIphone5 = isIphone6 = false;
-        I5_Width = 0;
+        screenClass.isIphone5 = screenClass.isIphone6 = false;
+        screenClass.I5_Width = 0;
         classifyScreen(c.frame);
         std::string where = std::to_string(c.frame.width) + " x " + std::to_string(c.frame.height);
-        EXPECT_EQ(isIphone5, c.iphone5) << where;
-        EXPECT_EQ(isIphone6, c.iphone6) << where;
-        EXPECT_EQ(I5_Width, c.iphone5 ? 44 : 0) << where;
-        EXPECT_EQ(My_ScreenSize, c.screen) << where;
+        EXPECT_EQ(screenClass.isIphone5, c.iphone5) << where;
+        EXPECT_EQ(screenClass.isIphone6, c.iphone6) << where;
+        EXPECT_EQ(screenClass.I5_Width, c.iphone5 ? 44 : 0) << where;
+        EXPECT_EQ(screenClass.My_ScreenSize, c.screen) << where;
     }
 }
 
 TEST_F(Startup, UnlistedFrameKeepsTheTabletSizeYetTakesTheTallLayout) {
     launch({1080, 1920});
-    EXPECT_EQ(My_ScreenSize, tide::Size(768, 1024));
-    EXPECT_FALSE(isIphone6);
-    EXPECT_TRUE(isIphone5);
+    EXPECT_EQ(screenClass.My_ScreenSize, tide::Size(768, 1024));
+    EXPECT_FALSE(screenClass.isIphone6);
+    EXPECT_TRUE(screenClass.isIphone5);
 }
 
 TEST_F(Startup, MissingLanguageTableIsLoggedAndLeavesTheTableEmpty) {

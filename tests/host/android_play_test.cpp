@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "GameGlobals.h"
+#include "ScreenClassification.h"
 #include "engine/egl_surface.h"
 #include "engine/log_capture.h"
 #include "engine/temp_folder.h"
@@ -315,8 +316,8 @@ TEST_F(AndroidPlay, StartUpTellsTheHostTheDeviceLanguageAndTheTripsAwayHoldTheSc
     surfaceReady();
     EXPECT_EQ(takeHostCalls(), std::vector<std::string>{call(HostClass::Activity, "call_multilang(19)")});
     EXPECT_EQ(LanguageID, 19);
-    EXPECT_EQ(GlobalSizeX, 1080.0f);
-    EXPECT_EQ(GlobalSizeY, 1920.0f);
+    EXPECT_EQ(screenClass.GlobalSizeX, 1080.0f);
+    EXPECT_EQ(screenClass.GlobalSizeY, 1920.0f);
 
     tide::Director& director = *tide::Director::getInstance();
     deliver("ScaleMyView", "89");  // no frame yet, so no scene runs
