@@ -50,6 +50,7 @@ constexpr CharacterPart kCharacterParts[] = {
     {&HairSalon::eyeLanceLeft, "HV_Character_EyeLance_L.png", "Character_EyeLance1"},
     {&HairSalon::eyeLanceRight, "HV_Character_EyeLance_R.png", "Character_EyeLance2"},
     {&HairSalon::body, "HV_Character_Body.png", "Character_Body"},
+    {&HairSalon::hairCap, "HV_Character_HairCap.png", "Character_HairCap"},
     {&HairSalon::eyebrow, "HV_Eyebrow_Normal.png", "Character_EyeBrow"},
     {&HairSalon::lips, "HV_Lips_Normal.png", "Character_Lips"},
     {&HairSalon::eyelash, "HV_Character_eyelash.png", "Character_EyeLash"},
@@ -302,6 +303,7 @@ void HairSalon::SetDefaultHait() {
             if (tide::SpriteFrame* image = strandFrame(layer.styles[i])) layer.strands[i]->setSpriteFrame(image);
         }
     }
+    hairCap->setColor(kGolden);
     SetPreviousRotation();
 }
 

@@ -201,6 +201,9 @@ public:
     tide::Sprite* background = nullptr;
     tide::Layer* characterLayer = nullptr;
     tide::Sprite* body = nullptr;
+    // Her crown under the strands, in the colour they were last given, so that where the locks
+    // part or are cut away it shows as their hair, not as a patch of the old colour.
+    tide::Sprite* hairCap = nullptr;
     tide::Sprite* eyeWhite = nullptr;
     tide::Sprite* eyeLanceLeft = nullptr;
     tide::Sprite* eyeLanceRight = nullptr;

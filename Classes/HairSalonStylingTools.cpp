@@ -53,6 +53,7 @@ void HairSalon::ColorMethod(tide::Vec2 p) {
         for (tide::Sprite* strand : layer.strands) {
             if (!isLive(strand) || !holdsInContent(strand, p)) continue;
             strand->setColor(dye);
+            hairCap->setColor(dye);
             tide::Sprite* puff = tide::Sprite::createWithSpriteFrame(puffFrame_.get());
             puff->setPosition(p);
             puff->setScale(s);

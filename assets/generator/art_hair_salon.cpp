@@ -43,26 +43,30 @@ void crownPath(cairo_t* cr) {
   ellipsePath(cr, 0, kCrownCentreY, kCrownRadiusX, kCrownRadiusY);
 }
 
-// Her face with its eye openings clear (the eyes lie under the body in the character layer)
-// and above it the crown where the strands are rooted, a cap the colour of her hair's depths
-// with no outline, so that it reads as hair wherever the locks leave a gap.
+// Her face with its eye openings clear (the eyes lie under the body in the character layer).
 void drawSalonHead(cairo_t* cr, const MermaidLook& look) {
   drawFace(cr, head, look, true);
-  // the cap, shaded and faded into the forehead below the fringe's roots
+  drawCheeks(cr, head, look.blush);
+  drawNose(cr, head, look);
+}
+
+// The crown where the strands are rooted, over her face's top: a cap of hair's depths with no
+// outline, shaded and faded into the forehead below the fringe's roots, so that it reads as
+// hair wherever the locks leave a gap. A pale grey, as the strands are: the game tints it with
+// the colour it gives them, so it takes the dye with them; the default tint makes it golden.
+void drawScalpCap(cairo_t* cr) {
   cairo_push_group(cr);
   crownPath(cr);
-  fillShaded(cr, look.hair.mix(look.hairShade, 0.7), 0);
-  cairo_pattern_t* skin = cairo_pop_group(cr);
+  fillShaded(cr, Color{0.9, 0.9, 0.9, 1}, 0);
+  cairo_pattern_t* cap = cairo_pop_group(cr);
   cairo_pattern_t* fade = cairo_pattern_create_linear(0, head.cy - 0.75 * head.u, 0,
                                                       head.cy - 0.48 * head.u);
   cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
   cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
-  cairo_set_source(cr, skin);
+  cairo_set_source(cr, cap);
   cairo_mask(cr, fade);
   cairo_pattern_destroy(fade);
-  cairo_pattern_destroy(skin);
-  drawCheeks(cr, head, look.blush);
-  drawNose(cr, head, look);
+  cairo_pattern_destroy(cap);
 }
 
 void drawSalonPart(cairo_t* cr, const std::string& image) {
@@ -70,6 +74,8 @@ void drawSalonPart(cairo_t* cr, const std::string& image) {
   if (image == "HV_Character_Body.png") {
     drawBody(cr, head, look);
     drawSalonHead(cr, look);
+  } else if (image == "HV_Character_HairCap.png") {
+    drawScalpCap(cr);
   } else if (image == "HV_Character_EyeWhitePart.png") {
     drawEyeWhites(cr, head);
   } else if (image == "HV_Character_EyeLance_L.png") {

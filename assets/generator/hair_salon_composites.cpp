@@ -75,7 +75,10 @@ void drawCharacter(CompositePicture& picture, const Hairdo& hairdo,
       image = "HV_Character_EyeAnimation1.png";
     }
     if (image == "HV_Character_eyelash.png" && eyesClosed) continue;
-    picture.draw(Sprite{image, part.layer.x, part.layer.y, squash::hairCharacter});
+    Sprite piece{image, part.layer.x, part.layer.y, squash::hairCharacter};
+    // the cap over her crown takes the colour of her strands
+    if (image == "HV_Character_HairCap.png") piece.tint = hairdo.tint;
+    picture.draw(piece);
   }
   struct Front {
     Sprite sprite;

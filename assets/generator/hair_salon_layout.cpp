@@ -153,6 +153,7 @@ const std::vector<SalonPart>& salonParts() {
       part("Character_EyeLance1", "HV_Character_EyeLance_L.png", 70, 80, -0.40, 0.13),
       part("Character_EyeLance2", "HV_Character_EyeLance_R.png", 70, 80, 0.40, 0.13),
       part("Character_Body", "HV_Character_Body.png", 600, 1080, 0, 1.23),
+      part("Character_HairCap", "HV_Character_HairCap.png", 320, 150, 0, -0.925),
       part("Character_EyeBrow", "HV_Eyebrow_Normal.png", 240, 90, 0, -0.26),
       part("Character_Lips", "HV_Lips_Normal.png", 120, 90, 0, 0.68),
       part("Character_EyeLash", "HV_Character_eyelash.png", 270, 110, 0, 0.06),

@@ -22,9 +22,10 @@ namespace assets {
 // Her head on the screen (cairo pixels, y down).
 inline constexpr Head kSalonHead{384, 560, 165};
 
-// The top of her head, above the face's outline, is a bare rounded crown: the strands are her
-// whole hairdo, so a razored or trimmed head shows her scalp, and a dyed one has no patch of
-// the old colour. An ellipse in head units (y down).
+// The top of her head, above the face's outline, is a rounded crown under a cap of its own
+// ("HV_Character_HairCap.png"), which the game tints with the strands' colour: a razored or
+// trimmed head shows it as the depths of her hair, and a dyed one has no patch of the old
+// colour. An ellipse in head units (y down).
 inline constexpr double kCrownCentreY = -0.42;
 inline constexpr double kCrownRadiusX = 0.925;
 inline constexpr double kCrownRadiusY = 0.95;

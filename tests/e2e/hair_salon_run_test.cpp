@@ -142,6 +142,8 @@ const Box kHead = designBox(200, 600, 570, 830);
 const Box kSides = designBox(150, 450, 620, 640);
 const Box kRightHalf = designBox(150, 450, 384, 820);
 const Box kLeftHalf = designBox(384, 450, 620, 820);
+// The top of her crown, where the cap over her scalp shows between the roots of her locks.
+const Box kCrown = designBox(240, 734, 533, 774);
 
 class HairSalonRun : public ::testing::Test {
 protected:
@@ -215,6 +217,8 @@ TEST_F(HairSalonRun, EveryToolSpeaksOnceSoundsWhileItDragsAndChangesHerHair) {
     EXPECT_GT(pixelsIn(coloured, kRightHalf, skyBlue), pixelsIn(before, kRightHalf, skyBlue) + 1000);
     EXPECT_EQ(pixelsIn(before, kLeftHalf, orchid), 0);
     EXPECT_GT(pixelsIn(coloured, kLeftHalf, orchid), 1000);
+    // and the cap over her crown takes the last dye with the strands
+    EXPECT_GT(pixelsIn(coloured, kCrown, orchid), pixelsIn(before, kCrown, orchid) + 80);
 }
 
 }  // namespace

@@ -120,4 +120,24 @@ TEST_F(SalonLayout, FacePartsLineUpOnTheBody) {
   }
 }
 
+// The cap over her crown is where the front strands grow above her face's outline: opaque just
+// above the outline, and faded out into her forehead at its foot, where the body shows through.
+// It is a pale grey, as the strands are, for the game to tint with their colour.
+TEST_F(SalonLayout, TheHairCapCoversHerCrownAndFadesIntoHerForehead) {
+  PlacedImage body = part("Character_Body", "HV_Character_Body.png");
+  PlacedImage cap = part("Character_HairCap", "HV_Character_HairCap.png");
+  double crown = body.bottom() + body.image.height - 1;
+  while (crown > body.bottom() && body.alphaAt(cap.x, crown) == 0) --crown;  // her outline's top
+  EXPECT_EQ(cap.alphaAt(cap.x, crown + 4), 255) << "no cap over the top of her head";
+  EXPECT_EQ(cap.alphaAt(cap.x, cap.bottom() + 1), 0) << "the cap ends in a hard edge";
+  EXPECT_EQ(body.alphaAt(cap.x, cap.bottom() + 1), 255) << "the cap's foot is off her forehead";
+  for (double across : {-0.3, 0.0, 0.3}) {
+    int x = cap.image.width / 2 + static_cast<int>(across * cap.image.width);
+    const unsigned char* p = &cap.image.rgba[4 * (x + cap.image.width * (cap.image.height / 3))];
+    EXPECT_EQ(p[0], p[1]) << "the cap has a colour of its own";
+    EXPECT_EQ(p[1], p[2]) << "the cap has a colour of its own";
+    EXPECT_GT(p[0], 170) << "the cap is too dark to take its tint";
+  }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "asset_reading.h"
+#include "placed_image.h"
 
 namespace {
 
@@ -52,8 +53,10 @@ TEST(AssetPlists, HairSalonLayoutHasItsPartsAndBetween242And300StrandsPerLayer) 
   Plist layout;
   ASSERT_TRUE(loadPlist(assetFolder() / "HairSalonConfig.plist", layout));
   const char* const parts[] = {"Character_EyeWhitePart", "Character_EyeLance1",
-                               "Character_EyeLance2", "Character_Body", "Character_EyeBrow",
-                               "Character_Lips", "Character_EyeLash", "Character_EyeAnimation"};
+                               "Character_EyeLance2",    "Character_Body",
+                               "Character_HairCap",      "Character_EyeBrow",
+                               "Character_Lips",         "Character_EyeLash",
+                               "Character_EyeAnimation"};
   for (const char* part : parts) {
     auto entries = dictEntries(layout.root[part]);
     ASSERT_TRUE(entries.contains("PosX") && entries.contains("PosY")) << part;
@@ -74,20 +77,22 @@ TEST(AssetPlists, HairSalonLayoutHasItsPartsAndBetween242And300StrandsPerLayer) 
 }
 
 // The salon moves the stored roots for the tall screen before it draws them; after those moves
-// each root must sit on her head in the body picture (which the character layer squashes by 0.8).
+// each root must sit on her head in the body picture or on the cap over her crown (both in the
+// character layer, which squashes them by 0.8).
 TEST(AssetPlists, StrandRootsLandOnTheDrawnScalp) {
   Plist layout;
   ASSERT_TRUE(loadPlist(assetFolder() / "HairSalonConfig.plist", layout));
-  std::optional<Image> body = decodePng(assetFolder() / "HV_Character_Body.png");
-  ASSERT_TRUE(body);
-  auto bodyAt = dictEntries(layout.root["Character_Body"]);
-  double bodyX = number(bodyAt["PosX"]), bodyY = number(bodyAt["PosY"]);
+  auto placedAt = [&](const char* key, const char* image) {
+    auto at = dictEntries(layout.root[key]);
+    return placed(image, number(at["PosX"]), number(at["PosY"]));
+  };
+  std::optional<PlacedImage> body = placedAt("Character_Body", "HV_Character_Body.png");
+  std::optional<PlacedImage> cap = placedAt("Character_HairCap", "HV_Character_HairCap.png");
+  ASSERT_TRUE(body && cap);
 
   auto onBody = [&](double x, double y) {
     double layerY = 512 + (y - 512) / 0.8;
-    int u = static_cast<int>(x - (bodyX - body->width / 2.0));
-    int v = static_cast<int>(bodyY + body->height / 2.0 - layerY);
-    return u >= 0 && v >= 0 && u < body->width && v < body->height && body->alphaAt(u, v) > 0;
+    return body->alphaAt(x, layerY) > 0 || cap->alphaAt(x, layerY) > 0;
   };
   struct Layer {
     const char* name;

@@ -69,6 +69,7 @@ TEST_F(HairSalonTest, EveryStrandArrivesGoldenInTheImageOfItsStyle) {
             EXPECT_EQ(layer.strands[i]->getTexture(), salon->strandFrame(layer.styles[i])->getTexture());
         }
     }
+    EXPECT_EQ(salon->hairCap->getColor(), golden) << "the cap over her crown is her hair's colour";
     EXPECT_EQ(salon->isFrontHairStraight[241], HairSalon::kStraight);
     EXPECT_FLOAT_EQ(salon->FrontHair[250]->getScaleY(), PY()) << "past the hairdo's rows, full length";
 }

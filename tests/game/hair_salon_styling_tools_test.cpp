@@ -95,10 +95,14 @@ TEST_F(StylingTools, BottleFourDyesEveryLiveStrandUnderTheFingerWithAPuffEach) {
     salon->BackHair[0]->setVisible(false);
     std::size_t before = salon->getChildrenCount();
     salon->reorderChild(front(1), 1200);
+    const tide::Color3B golden = salon->hairCap->getColor();
+    salon->ColorMethod({-1000, -1000});
+    EXPECT_EQ(salon->hairCap->getColor(), golden) << "a step over no hair dyes nothing";
     salon->ColorMethod({300, 420});
     const tide::Color3B orchid{218, 112, 214};
     EXPECT_EQ(front(0)->getColor(), orchid);
     EXPECT_EQ(front(1)->getColor(), orchid);
+    EXPECT_EQ(salon->hairCap->getColor(), orchid) << "the cap over her crown takes the dye with them";
     EXPECT_NE(salon->BackHair[0]->getColor(), orchid) << "hidden";
     ASSERT_EQ(salon->getChildrenCount(), before + 2) << "a puff for each strand dyed";
     int puffsOverFront1 = 0;
