@@ -257,7 +257,6 @@ void Phase5::addCheckPoints() {
     for (int i = 1; i <= kCheckPointCount; ++i) {
         checkPoint[i] = createSprite(this, "pimplyeDumy.png", kCheckPoints[i - 1], kTopZ);
         checkPoint[i]->setVisible(false);
-        checkPoint[i]->setTag(kCheckPointOpen);
     }
 }
 

@@ -4,9 +4,10 @@
 // tool from the panel onto the face; each step of the treatment is rewarded with a burst and
 // a voice line, and once every step is done the settings panel invites her to the next level.
 //
-// The level keeps much of its state in the tags of its sprites (the values are below), and
-// its arrays of sprites count from 1 as the tools, pimples and check points are numbered;
-// element 0 is never used.
+// The level keeps its progress through the treatment in a plain model, `progress`, which its
+// logic reads and writes and its sprites only show. Its arrays, and the level's arrays of
+// sprites, count from 1 as the tools, pimples and check points are numbered; element 0 is
+// never used.
 //
 // Two measuring devices. A mask is painted through a snapshot of the face: picking a brush
 // draws the background and the face into a render texture lying over the mask, and every
@@ -62,7 +63,6 @@ public:
     static constexpr uint8_t kIconLocked = 150;      // until an earlier step unlocks it
 
     // State tags.
-    static constexpr int kCheckPointOpen = 10, kCheckPointCovered = 20;
     static constexpr int kDropDry = 0, kDropWiped = 10, kDropWet = 20;
     static constexpr int kOverlayNone = 0, kOverlayWashable = 10;
     static constexpr int kSnapshotEmpty = 1, kSnapshotHeld = 2;
@@ -70,6 +70,11 @@ public:
     static constexpr int kItemGone = 10, kSetDone = 20;           // pimples, marks, brow hairs
     static constexpr int kLaidOnFace = 20, kCucumberRinsed = 30;  // cucumbers and the nose strip
     static constexpr int kTreatmentAnnounced = 10;                // on the celebration layer
+
+    // Where the treatment stands.
+    struct Progress {
+        std::array<bool, kCheckPointCount + 1> pointCovered{};  // by the current brush or spray series
+    };
 
     static Phase5* create() { return tide::createInitialized<Phase5>(); }
     static tide::Scene* scene() { return screenScene<Phase5>(); }
@@ -166,6 +171,8 @@ public:
     tide::Sprite* sprayOverlay = nullptr;    // never shown: where the spray's burst goes
     tide::Sprite* eraserDot = nullptr;
     tide::RenderTexture* faceSnapshot = nullptr;
+
+    Progress progress;
 
     // --- the drag -------------------------------------------------------------------------
     int currentTool = 0;

@@ -154,9 +154,9 @@ void Phase5::eraseAlongStroke(int brush) {
 // first one on.
 void Phase5::coverCheckPoints(Sprite* overlay) {
     for (int i = 1; i <= kCheckPointCount; ++i) {
-        if (checkPoint[i]->getTag() != kCheckPointOpen || !touches(checkPoint[i], tipMarker)) continue;
+        if (progress.pointCovered[i] || !touches(checkPoint[i], tipMarker)) continue;
         if (overlay) overlay->setTag(kOverlayWashable);
-        checkPoint[i]->setTag(kCheckPointCovered);
+        progress.pointCovered[i] = true;
         ++dotCounter;
     }
 }

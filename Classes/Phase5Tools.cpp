@@ -261,7 +261,7 @@ void Phase5::reset() {
     if (faceSnapshot->getTag() != kSnapshotEmpty) return;
     maskComplete = 0;
     dotCounter = 0;
-    for (int i = 1; i <= kCheckPointCount; ++i) checkPoint[i]->setTag(kCheckPointOpen);
+    progress.pointCovered.fill(false);
     for (Sprite* overlay : {maskOverlay, dotMaskOverlay, sprayOverlay}) {
         overlay->setTag(kOverlayNone);
         overlay->setOpacity(255);
@@ -302,7 +302,7 @@ void Phase5::resetAllInNextPrev() {
     }
     lockTowels();
     dotCounter = 0;
-    for (int i = 1; i <= kCheckPointCount; ++i) checkPoint[i]->setTag(kCheckPointOpen);
+    progress.pointCovered.fill(false);
     for (Sprite* eye : {eyeballLeft, eyeballRight, eyelashLeft, eyelashRight}) eye->setTag(kEyeFree);
     for (int laid : {kLeftCucumber, kRightCucumber, kLeftEyeCream, kRightEyeCream, kNoseStrip}) park(toolSprite[laid]);
     for (int tagged : {kLeftCucumber, kRightCucumber, kNoseStrip}) toolSprite[tagged]->setTag(0);

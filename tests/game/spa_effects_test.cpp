@@ -90,7 +90,7 @@ TEST_F(SpaEffects, SprayIsDoneAtItsTenthCheckPointEvenWhenOneMoveCoversTwo) {
     wait(0.5);
     pick(kSpray);
     ASSERT_EQ(spa->dotCounter, 0);
-    for (int i = 1; i <= 9; ++i) spa->checkPoint[i]->setTag(Phase5::kCheckPointCovered);
+    for (int i = 1; i <= 9; ++i) spa->progress.pointCovered[i] = true;
     spa->dotCounter = 9;
     spa->sprayDone = false;
     const Vec2 between = (checkPoint(13) + checkPoint(14)) * 0.5f;

@@ -57,7 +57,7 @@ TEST_F(SpaTest, StartsWithAnEmptySnapshotADryFaceAndTheLaterToolsLocked) {
     EXPECT_EQ(spa->faceSnapshot->getTag(), Phase5::kSnapshotEmpty);
     EXPECT_TRUE(capture.capturedTextures.empty()) << "nothing drawn into it yet";
     for (int i = 1; i <= Phase5::kCheckPointCount; ++i) {
-        EXPECT_EQ(spa->checkPoint[i]->getTag(), Phase5::kCheckPointOpen);
+        EXPECT_FALSE(spa->progress.pointCovered[i]);
         EXPECT_FALSE(spa->checkPoint[i]->isVisible());
     }
     for (int i = 1; i <= Phase5::kWaterDropCount; ++i) {

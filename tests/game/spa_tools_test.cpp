@@ -117,7 +117,7 @@ TEST_F(SpaTest, BrushTakesASnapshotOnlyWhenNoneIsHeldSoAMaskCanBeContinued) {
     EXPECT_FALSE(capture.captured(spa->background)) << "no second snapshot";
     EXPECT_GT(spa->dotCounter, first) << "the count goes on";
     EXPECT_EQ(spa->dotCounter, coveredCheckPoints());
-    EXPECT_EQ(spa->checkPoint[1]->getTag(), Phase5::kCheckPointCovered);
+    EXPECT_TRUE(spa->progress.pointCovered[1]);
 }
 
 TEST_F(SpaTest, PageChangeAndSpongesResetTheFaceButKeepWhatIsDone) {
