@@ -235,7 +235,6 @@ void Phase5::addWaterDrops() {
         const Vec2 at = designPoint(kWaterDrops[i - 1].x, kWaterDrops[i - 1].y);
         Sprite* drop = createSprite(this, "phase4_Water_Drop_animation.png", at, kOverFaceZ);
         drop->setOpacity(0);
-        drop->setTag(kDropDry);
         drop->setVisible(false);
         const float delay = 0.5f + tide::randomUnit();
         drop->runAction(tide::RepeatForever::create(tide::Sequence::create(

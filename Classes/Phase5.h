@@ -21,6 +21,7 @@
 // the treatment, the voice lines, the eyes and the back key.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -63,7 +64,6 @@ public:
     static constexpr uint8_t kIconLocked = 150;      // until an earlier step unlocks it
 
     // State tags.
-    static constexpr int kDropDry = 0, kDropWiped = 10, kDropWet = 20;
     static constexpr int kOverlayNone = 0, kOverlayWashable = 10;
     static constexpr int kSnapshotEmpty = 1, kSnapshotHeld = 2;
     static constexpr int kEyeFree = 10, kEyeCovered = 20;         // eyeballs and lashes
@@ -71,8 +71,17 @@ public:
     static constexpr int kLaidOnFace = 20, kCucumberRinsed = 30;  // cucumbers and the nose strip
     static constexpr int kTreatmentAnnounced = 10;                // on the celebration layer
 
+    // A water drop on her face: none, wet from a shower, or wiped by the towel (and so not
+    // wetted again until the face is dry all over).
+    enum class Drop { Dry, Wet, Wiped };
+
     // Where the treatment stands.
     struct Progress {
+        std::array<Drop, kWaterDropCount + 1> drop{};
+
+        bool allDropsWiped() const {
+            return std::all_of(drop.begin() + 1, drop.end(), [](Drop each) { return each == Drop::Wiped; });
+        }
         std::array<bool, kCheckPointCount + 1> pointCovered{};  // by the current brush or spray series
     };
 

@@ -192,10 +192,10 @@ void Phase5::wetFace(int shower) {
     EyeClose();
     for (int i = 1; i <= kWaterDropCount; ++i) {
         Sprite* drop = waterDrop[i];
-        if (drop->getTag() != kDropDry) continue;
+        if (progress.drop[i] != Drop::Dry) continue;
+        progress.drop[i] = Drop::Wet;
         drop->setVisible(true);
         drop->runAction(tide::FadeIn::create(1.0f));
-        drop->setTag(kDropWet);
     }
     // Without a whole mask to wash off, a face under the shower is ready for the towel.
     if (maskComplete == 0) setTowelLock(shower == kShower ? kTowel : kDotMaskTowel, false);
@@ -247,13 +247,13 @@ void Phase5::dryFace(int towel) {
     const Rect& wiping = firstPage ? large : small;
     for (int i = 1; i <= kWaterDropCount; ++i) {
         Sprite* drop = waterDrop[i];
-        if (drop->getTag() != kDropWet || !touches(drop, wiping)) continue;
-        drop->setTag(kDropWiped);
+        if (progress.drop[i] != Drop::Wet || !touches(drop, wiping)) continue;
+        progress.drop[i] = Drop::Wiped;
         drop->setOpacity(0);
         drop->setVisible(false);
     }
-    if (!allTagged(waterDrop, kDropWiped)) return;
-    for (int i = 1; i <= kWaterDropCount; ++i) waterDrop[i]->setTag(kDropDry);
+    if (!progress.allDropsWiped()) return;
+    progress.drop.fill(Drop::Dry);
     (firstPage ? page1Dried : page2Dried) = true;
     celebrateAt((firstPage ? maskOverlay : dotMaskOverlay)->getPosition());
     EyeOpen();

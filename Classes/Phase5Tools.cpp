@@ -310,8 +310,8 @@ void Phase5::resetAllInNextPrev() {
 }
 
 void Phase5::dryAllDrops() {
+    progress.drop.fill(Drop::Dry);
     for (int i = 1; i <= kWaterDropCount; ++i) {
-        waterDrop[i]->setTag(kDropDry);
         waterDrop[i]->setOpacity(0);
         waterDrop[i]->setVisible(false);
     }

@@ -166,24 +166,24 @@ TEST_F(SpaEffects, DropNeverWettedKeepsTheFaceFromBeingDry) {
     slideTo(kShowerOverFace, 2);
     up();
     // As if the shower had missed one.
-    spa->waterDrop[5]->setTag(Phase5::kDropDry);
+    spa->progress.drop[5] = Phase5::Drop::Dry;
     spa->waterDrop[5]->setVisible(false);
     wait(0.5);
     towelDrops(kTowel);
     EXPECT_FALSE(spa->page1Dried);
-    EXPECT_EQ(spa->waterDrop[1]->getTag(), Phase5::kDropWiped);
+    EXPECT_EQ(spa->progress.drop[1], Phase5::Drop::Wiped);
 
     wait(0.5);
     pick(kShower);
     slideTo(kShowerOverFace, 2);
     up();
-    EXPECT_EQ(spa->waterDrop[5]->getTag(), Phase5::kDropWet);
-    EXPECT_EQ(spa->waterDrop[1]->getTag(), Phase5::kDropWiped) << "a wiped drop stays wiped";
+    EXPECT_EQ(spa->progress.drop[5], Phase5::Drop::Wet);
+    EXPECT_EQ(spa->progress.drop[1], Phase5::Drop::Wiped) << "a wiped drop stays wiped";
     wait(0.5);
     pick(kTowel);
     slideTo(towelOn(kTowel, dropPlace(5)), 3);
     EXPECT_TRUE(spa->page1Dried);
-    EXPECT_EQ(spa->waterDrop[1]->getTag(), Phase5::kDropDry) << "ready for the next shower";
+    EXPECT_EQ(spa->progress.drop[1], Phase5::Drop::Dry) << "ready for the next shower";
     EXPECT_EQ(spa->toolIcon[kTowel]->getOpacity(), Phase5::kIconLocked) << "the towel rests";
     EXPECT_EQ(spa->currentTool, 0);
     up();

@@ -61,7 +61,7 @@ TEST_F(SpaTest, StartsWithAnEmptySnapshotADryFaceAndTheLaterToolsLocked) {
         EXPECT_FALSE(spa->checkPoint[i]->isVisible());
     }
     for (int i = 1; i <= Phase5::kWaterDropCount; ++i) {
-        EXPECT_EQ(spa->waterDrop[i]->getTag(), Phase5::kDropDry);
+        EXPECT_EQ(spa->progress.drop[i], Phase5::Drop::Dry);
         EXPECT_FALSE(spa->waterDrop[i]->isVisible());
     }
     for (tide::Sprite* eye : {spa->eyeballLeft, spa->eyeballRight, spa->eyelashLeft, spa->eyelashRight}) {

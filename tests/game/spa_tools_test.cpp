@@ -154,7 +154,7 @@ TEST_F(SpaTest, TowelOpensAtOnceUnderAShowerWithoutAWholeMask) {
     pick(kShower);
     slideTo(kShowerOverFace, 2);
     EXPECT_EQ(spa->toolIcon[kTowel]->getOpacity(), Phase5::kIconActive);
-    EXPECT_EQ(spa->waterDrop[1]->getTag(), Phase5::kDropWet);
+    EXPECT_EQ(spa->progress.drop[1], Phase5::Drop::Wet);
     EXPECT_TRUE(spa->waterDrop[1]->isVisible());
     up();
     pick(kTowel);
@@ -162,7 +162,7 @@ TEST_F(SpaTest, TowelOpensAtOnceUnderAShowerWithoutAWholeMask) {
     up();
     pick(kMaskBrush);
     EXPECT_EQ(spa->toolIcon[kTowel]->getOpacity(), Phase5::kIconLocked) << "a new mask locks it";
-    EXPECT_EQ(spa->waterDrop[1]->getTag(), Phase5::kDropDry) << "and dries the face";
+    EXPECT_EQ(spa->progress.drop[1], Phase5::Drop::Dry) << "and dries the face";
     up();
 }
 
