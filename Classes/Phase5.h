@@ -64,7 +64,6 @@ public:
     static constexpr uint8_t kIconLocked = 150;      // until an earlier step unlocks it
 
     // State tags.
-    static constexpr int kOverlayNone = 0, kOverlayWashable = 10;
     static constexpr int kSnapshotEmpty = 1, kSnapshotHeld = 2;
     static constexpr int kEyeFree = 10, kEyeCovered = 20;         // eyeballs and lashes
     static constexpr int kItemGone = 10, kSetDone = 20;           // pimples, marks, brow hairs
@@ -83,6 +82,10 @@ public:
             return std::all_of(drop.begin() + 1, drop.end(), [](Drop each) { return each == Drop::Wiped; });
         }
         std::array<bool, kCheckPointCount + 1> pointCovered{};  // by the current brush or spray series
+        // Some of the page-1 mask, the page-2 mask or the spray is on her face, to be washed off.
+        bool maskWashable = false;
+        bool dotMaskWashable = false;
+        bool sprayWashable = false;
     };
 
     static Phase5* create() { return tide::createInitialized<Phase5>(); }
@@ -255,10 +258,11 @@ private:
     void applyTool();
     void paintMask(int tool);
     void eraseAlongStroke(int tool);
-    void coverCheckPoints(tide::Sprite* overlay);
+    bool coverCheckPoints();
     void completeMask(int tool);
     void wetFace(int shower);
-    void washMask(int shower, tide::Sprite* overlay, tide::Sprite* problem, bool& washed, const char* line);
+    void washMask(int shower, tide::Sprite* overlay, bool& washable, tide::Sprite* problem, bool& washed,
+                  const char* line);
     void dryFace(int towel);
     void layCucumber(int cucumber);
     void rinseCucumbers();

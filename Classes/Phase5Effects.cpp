@@ -135,7 +135,7 @@ void Phase5::paintMask(int brush) {
     tip = touchPoint + brushTipOffset(brush);
     tipMarker->setPosition(tip);
     eraseAlongStroke(brush);
-    coverCheckPoints(dotMask ? dotMaskOverlay : maskOverlay);
+    if (coverCheckPoints()) (dotMask ? progress.dotMaskWashable : progress.maskWashable) = true;
     if (dotCounter == kCheckPointCount) completeMask(brush);
 }
 
@@ -150,15 +150,17 @@ void Phase5::eraseAlongStroke(int brush) {
     lastTip = tip;
 }
 
-// Check points under the tip count once each; the mask, if any, can be washed off from the
-// first one on.
-void Phase5::coverCheckPoints(Sprite* overlay) {
+// Check points under the tip count once each; whether any did, for a mask can be washed off
+// from the first one on.
+bool Phase5::coverCheckPoints() {
+    bool covered = false;
     for (int i = 1; i <= kCheckPointCount; ++i) {
         if (progress.pointCovered[i] || !touches(checkPoint[i], tipMarker)) continue;
-        if (overlay) overlay->setTag(kOverlayWashable);
         progress.pointCovered[i] = true;
         ++dotCounter;
+        covered = true;
     }
+    return covered;
 }
 
 void Phase5::completeMask(int brush) {
@@ -202,14 +204,18 @@ void Phase5::wetFace(int shower) {
 }
 
 void Phase5::update(float) {
-    if (currentTool == kShower) washMask(kShower, maskOverlay, faceDirt, page1Washed, "FEELING FRESH .mp3");
-    if (currentTool == kDotMaskShower) washMask(kDotMaskShower, dotMaskOverlay, faceDots, page2Washed, "FEELING COOL .mp3");
+    if (currentTool == kShower) {
+        washMask(kShower, maskOverlay, progress.maskWashable, faceDirt, page1Washed, "FEELING FRESH .mp3");
+    }
+    if (currentTool == kDotMaskShower) {
+        washMask(kDotMaskShower, dotMaskOverlay, progress.dotMaskWashable, faceDots, page2Washed, "FEELING COOL .mp3");
+    }
 }
 
 // A mask fades under the shower held over the face; a whole mask takes the dirt or the spots
 // with it when it is gone.
-void Phase5::washMask(int shower, Sprite* overlay, Sprite* problem, bool& washed, const char* line) {
-    if (overlay->getTag() != kOverlayWashable || !touches(showerHitBox, washingArea())) return;
+void Phase5::washMask(int shower, Sprite* overlay, bool& washable, Sprite* problem, bool& washed, const char* line) {
+    if (!washable || !touches(showerHitBox, washingArea())) return;
     if (overlay->getOpacity() > 0) {
         overlay->setOpacity(static_cast<uint8_t>(std::max(0, overlay->getOpacity() - kWashStep)));
         // What the snapshot shows is out of date: the next brush takes a new one.
@@ -226,7 +232,7 @@ void Phase5::washMask(int shower, Sprite* overlay, Sprite* problem, bool& washed
             playVoice(line);
         }
     }
-    overlay->setTag(kOverlayNone);
+    washable = false;
     overlay->setVisible(false);
     overlay->setOpacity(0);
     setTowelLock(shower == kShower ? kTowel : kDotMaskTowel, false);
@@ -449,12 +455,12 @@ void Phase5::spray() {
         startToolSound("spray.mp3", 0.31f);
     }
     tipMarker->setPosition(touchPoint + Vec2{35.0f * PX(), 172.0f * PY()});
-    coverCheckPoints(nullptr);
+    coverCheckPoints();
     // One move can cover two points at once, so the count may pass the mark rather than meet it.
     if (dotCounter < kSprayCheckPoints) return;
     toolEnd(kSpray, true);
     clear();
-    sprayOverlay->setTag(kOverlayWashable);
+    progress.sprayWashable = true;
     sprayDone = true;
     EyeOpen();
     celebrateAt(sprayOverlay->getPosition());

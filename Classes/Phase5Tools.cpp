@@ -262,10 +262,8 @@ void Phase5::reset() {
     maskComplete = 0;
     dotCounter = 0;
     progress.pointCovered.fill(false);
-    for (Sprite* overlay : {maskOverlay, dotMaskOverlay, sprayOverlay}) {
-        overlay->setTag(kOverlayNone);
-        overlay->setOpacity(255);
-    }
+    progress.maskWashable = progress.dotMaskWashable = progress.sprayWashable = false;
+    for (Sprite* overlay : {maskOverlay, dotMaskOverlay, sprayOverlay}) overlay->setOpacity(255);
     takeSnapshot();
 }
 
@@ -295,8 +293,8 @@ void Phase5::resetAllInNextPrev() {
     maskComplete = 0;
     clear();
     dryAllDrops();
+    progress.maskWashable = progress.dotMaskWashable = progress.sprayWashable = false;
     for (Sprite* overlay : {maskOverlay, dotMaskOverlay, sprayOverlay}) {
-        overlay->setTag(kOverlayNone);
         overlay->setOpacity(0);
         overlay->setVisible(false);
     }
