@@ -247,7 +247,6 @@ void Phase5::addWaterDrops() {
 void Phase5::addSnapshot() {
     faceSnapshot = tide::RenderTexture::create(designPixelsWide(), designPixelsHigh());
     faceSnapshot->setPosition(designPoint(384.0f, 512.0f));
-    faceSnapshot->setTag(kSnapshotEmpty);
     faceSnapshot->setVisible(false);  // until it holds a picture
     addChild(faceSnapshot, kSnapshotZ);
 }

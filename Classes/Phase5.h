@@ -64,7 +64,6 @@ public:
     static constexpr uint8_t kIconLocked = 150;      // until an earlier step unlocks it
 
     // State tags.
-    static constexpr int kSnapshotEmpty = 1, kSnapshotHeld = 2;
     static constexpr int kEyeFree = 10, kEyeCovered = 20;         // eyeballs and lashes
     static constexpr int kItemGone = 10, kSetDone = 20;           // pimples, marks, brow hairs
     static constexpr int kLaidOnFace = 20, kCucumberRinsed = 30;  // cucumbers and the nose strip
@@ -86,6 +85,9 @@ public:
         bool maskWashable = false;
         bool dotMaskWashable = false;
         bool sprayWashable = false;
+        // The face snapshot holds a picture of her face as it is; otherwise the next brush or
+        // spray takes a new one.
+        bool snapshotHeld = false;
     };
 
     static Phase5* create() { return tide::createInitialized<Phase5>(); }

@@ -219,7 +219,7 @@ void Phase5::washMask(int shower, Sprite* overlay, bool& washable, Sprite* probl
     if (overlay->getOpacity() > 0) {
         overlay->setOpacity(static_cast<uint8_t>(std::max(0, overlay->getOpacity() - kWashStep)));
         // What the snapshot shows is out of date: the next brush takes a new one.
-        faceSnapshot->setTag(kSnapshotEmpty);
+        progress.snapshotHeld = false;
     }
     if (overlay->getOpacity() > 0) return;
     if (maskComplete == 1) {

@@ -258,7 +258,7 @@ void Phase5::toolEnd(int tool, bool finish, float delay) {
 // --- resets ----------------------------------------------------------------------------
 
 void Phase5::reset() {
-    if (faceSnapshot->getTag() != kSnapshotEmpty) return;
+    if (progress.snapshotHeld) return;
     maskComplete = 0;
     dotCounter = 0;
     progress.pointCovered.fill(false);
@@ -271,7 +271,7 @@ void Phase5::reset() {
 // background and the body layer are drawn in the spa layer's own space, which is the
 // snapshot's, so the picture lines up whatever the layer's or the scene's scale.
 void Phase5::takeSnapshot() {
-    faceSnapshot->setTag(kSnapshotHeld);
+    progress.snapshotHeld = true;
     faceSnapshot->setVisible(true);
     faceSnapshot->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f);
     background->visit();
@@ -284,7 +284,7 @@ void Phase5::takeSnapshot() {
 void Phase5::clear() {
     unscheduleUpdate();
     faceSnapshot->clear(0.0f, 0.0f, 0.0f, 0.0f);
-    faceSnapshot->setTag(kSnapshotEmpty);
+    progress.snapshotHeld = false;
     faceSnapshot->setVisible(false);
 }
 

@@ -51,7 +51,7 @@ TEST_F(SpaEffects, MaskCountsEachCheckPointOnceAndIsCompleteAtTheLast) {
     EXPECT_EQ(spa->dotCounter, Phase5::kCheckPointCount);
     EXPECT_EQ(spa->maskComplete, 1);
     EXPECT_EQ(spa->currentTool, 0) << "the brush goes home";
-    EXPECT_EQ(spa->faceSnapshot->getTag(), Phase5::kSnapshotEmpty) << "the whole mask shows";
+    EXPECT_FALSE(spa->progress.snapshotHeld) << "the whole mask shows";
     EXPECT_TRUE(spa->progress.maskWashable);
     EXPECT_TRUE(spa->maskBrushDone);
     up();

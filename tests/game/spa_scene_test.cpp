@@ -54,7 +54,7 @@ TEST_F(SpaTest, OnlyTheFirstPageComesInAndOnlyAfterASecond) {
 
 TEST_F(SpaTest, StartsWithAnEmptySnapshotADryFaceAndTheLaterToolsLocked) {
     EXPECT_EQ(spa->whichLevel, kSpaLevel);
-    EXPECT_EQ(spa->faceSnapshot->getTag(), Phase5::kSnapshotEmpty);
+    EXPECT_FALSE(spa->progress.snapshotHeld);
     EXPECT_TRUE(capture.capturedTextures.empty()) << "nothing drawn into it yet";
     for (int i = 1; i <= Phase5::kCheckPointCount; ++i) {
         EXPECT_FALSE(spa->progress.pointCovered[i]);

@@ -105,7 +105,7 @@ TEST_F(SpaTest, TouchThatEndsWithNoToolStillStopsTheToolSoundAndPutsEffectsAway)
 TEST_F(SpaTest, BrushTakesASnapshotOnlyWhenNoneIsHeldSoAMaskCanBeContinued) {
     EXPECT_TRUE(capture.capturedTextures.empty());
     brushCheckPoints(kMaskBrush, 1, 3);
-    EXPECT_EQ(spa->faceSnapshot->getTag(), Phase5::kSnapshotHeld);
+    EXPECT_TRUE(spa->progress.snapshotHeld);
     EXPECT_TRUE(capture.captured(spa->background)) << "the face went into the snapshot";
     EXPECT_TRUE(spa->maskOverlay->isVisible());
     const int first = spa->dotCounter;
@@ -127,7 +127,7 @@ TEST_F(SpaTest, PageChangeAndSpongesResetTheFaceButKeepWhatIsDone) {
     up();
     ASSERT_EQ(spa->toolIcon[kTowel]->getOpacity(), Phase5::kIconActive);
     turnTo(6);
-    EXPECT_EQ(spa->faceSnapshot->getTag(), Phase5::kSnapshotEmpty);
+    EXPECT_FALSE(spa->progress.snapshotHeld);
     EXPECT_EQ(spa->maskComplete, 0);
     EXPECT_EQ(spa->dotCounter, 0);
     EXPECT_FALSE(spa->maskOverlay->isVisible());
@@ -138,9 +138,9 @@ TEST_F(SpaTest, PageChangeAndSpongesResetTheFaceButKeepWhatIsDone) {
     pick(kSpray);
     slideTo(tipOn(kSpray, checkPoint(1)), 2);
     up();
-    ASSERT_EQ(spa->faceSnapshot->getTag(), Phase5::kSnapshotHeld);
+    ASSERT_TRUE(spa->progress.snapshotHeld);
     pick(kGlowSponge);
-    EXPECT_EQ(spa->faceSnapshot->getTag(), Phase5::kSnapshotEmpty) << "the sponge resets as a page change does";
+    EXPECT_FALSE(spa->progress.snapshotHeld) << "the sponge resets as a page change does";
     EXPECT_FALSE(director.getScheduler().isUpdateScheduled(spa)) << "no washing until the next touch";
     up();
     pick(kShineSponge);
