@@ -134,8 +134,6 @@ void Phase5::addBodyLayer() {
     addPart(bodyLayer, "phase5_eyeBack_R.png", 465.0f, 601.0f, 1);
     eyeballLeft = addPart(bodyLayer, "Phase5_Eyeball_left.png", 292.0f, 601.0f, 1);
     eyeballRight = addPart(bodyLayer, "Phase5_Eyeball_right.png", 468.0f, 601.0f, 1);
-    eyeballLeft->setTag(kEyeFree);
-    eyeballRight->setTag(kEyeFree);
     faceSprite = addPart(bodyLayer, "phase5_face.png", 379.0f, 510.0f, 1);
     darkCircles = addPart(bodyLayer, "phase5_eye_blackag.png", 377.0f, 572.0f, 5);
     faceDots = addPart(bodyLayer, "phase5_face-dot.png", 379.0f, 553.0f, 6);
@@ -161,7 +159,6 @@ void Phase5::addOverFace() {
     eyelashRight = addPart(this, "phase5_eyeleshR.png", 472.0f, 606.0f, kOverFaceZ);
     closedEyeLeft = addPart(this, "ph5_Eye_2_L.png", 287.0f, 610.0f, kOverFaceZ);
     closedEyeRight = addPart(this, "ph5_Eye_2_R.png", 470.0f, 610.0f, kOverFaceZ);
-    for (Sprite* eye : {eyelashLeft, eyelashRight, closedEyeLeft, closedEyeRight}) eye->setTag(kEyeFree);
     closedEyeLeft->setVisible(false);
     closedEyeRight->setVisible(false);
 }

@@ -64,7 +64,6 @@ public:
     static constexpr uint8_t kIconLocked = 150;      // until an earlier step unlocks it
 
     // State tags.
-    static constexpr int kEyeFree = 10, kEyeCovered = 20;         // eyeballs and lashes
     static constexpr int kItemGone = 10, kSetDone = 20;           // pimples, marks, brow hairs
     static constexpr int kLaidOnFace = 20, kCucumberRinsed = 30;  // cucumbers and the nose strip
     static constexpr int kTreatmentAnnounced = 10;                // on the celebration layer
@@ -88,6 +87,11 @@ public:
         // The face snapshot holds a picture of her face as it is; otherwise the next brush or
         // spray takes a new one.
         bool snapshotHeld = false;
+        // A cucumber slice lies on her left or right eye; a cream patch under it.
+        bool leftEyeCovered = false;
+        bool rightEyeCovered = false;
+        bool leftLashCovered = false;
+        bool rightLashCovered = false;
     };
 
     static Phase5* create() { return tide::createInitialized<Phase5>(); }
@@ -268,7 +272,7 @@ private:
     void dryFace(int towel);
     void layCucumber(int cucumber);
     void rinseCucumbers();
-    void sendCucumberHome(int cucumber, tide::Sprite* eyeball);
+    void sendCucumberHome(int cucumber, bool& eyeCovered);
     void removeBlemishes(int tool);
     void applyEyeCream(int cream);
     void pluckBrowHairs();

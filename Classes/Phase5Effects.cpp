@@ -275,14 +275,16 @@ void Phase5::layCucumber(int cucumber) {
     Sprite* slice = toolSprite[cucumber];
     struct Eye {
         Sprite* eyeball;
+        bool& covered;
         HintAnimation* hint;
         Vec2 spot;
     };
-    for (const Eye& eye : {Eye{eyeballLeft, roundHint[1], {286.0f, 522.0f}}, Eye{eyeballRight, roundHint[2], {474.0f, 522.0f}}}) {
-        if (!touches(slice, eye.eyeball) || eye.eyeball->getTag() != kEyeFree) continue;
+    for (const Eye& eye : {Eye{eyeballLeft, progress.leftEyeCovered, roundHint[1], {286.0f, 522.0f}},
+                           Eye{eyeballRight, progress.rightEyeCovered, roundHint[2], {474.0f, 522.0f}}}) {
+        if (!touches(slice, eye.eyeball) || eye.covered) continue;
         tide::audio().playEffect("Cucumber put.mp3");
         eye.hint->HideRoundHint();
-        eye.eyeball->setTag(kEyeCovered);
+        eye.covered = true;
         slice->runAction(tide::MoveTo::create(kLaySeconds, eye.spot));
         slice->setTag(kLaidOnFace);
         currentTool = 0;
@@ -297,12 +299,15 @@ void Phase5::rinseCucumbers() {
     showerHitBox->setPosition(touchPoint + kShowerHitBoxOffset);
     const bool cucumberLaid = toolSprite[kLeftCucumber]->getTag() == kLaidOnFace ||
                               toolSprite[kRightCucumber]->getTag() == kLaidOnFace;
-    auto coveredEyeUnderShower = [this](const Sprite* eyeball) {
-        return eyeball->getTag() == kEyeCovered && touches(showerHitBox, eyeball);
+    auto coveredEyeUnderShower = [this](bool covered, const Sprite* eyeball) {
+        return covered && touches(showerHitBox, eyeball);
     };
-    if (!cucumberLaid || !(coveredEyeUnderShower(eyeballLeft) || coveredEyeUnderShower(eyeballRight))) return;
-    sendCucumberHome(kLeftCucumber, eyeballLeft);
-    sendCucumberHome(kRightCucumber, eyeballRight);
+    if (!cucumberLaid || !(coveredEyeUnderShower(progress.leftEyeCovered, eyeballLeft) ||
+                           coveredEyeUnderShower(progress.rightEyeCovered, eyeballRight))) {
+        return;
+    }
+    sendCucumberHome(kLeftCucumber, progress.leftEyeCovered);
+    sendCucumberHome(kRightCucumber, progress.rightEyeCovered);
     for (int cucumber : {kLeftCucumber, kRightCucumber}) {
         toolSprite[cucumber]->setTag(0);
         toolSprite[cucumber]->runAction(tide::FadeTo::create(0.1f, 0));
@@ -314,10 +319,10 @@ void Phase5::rinseCucumbers() {
     RandomVocal();
 }
 
-void Phase5::sendCucumberHome(int cucumber, Sprite* eyeball) {
+void Phase5::sendCucumberHome(int cucumber, bool& eyeCovered) {
     toolEnd(cucumber, false);
     toolSprite[cucumber]->setTag(kCucumberRinsed);
-    eyeball->setTag(kEyeFree);
+    eyeCovered = false;
     toolSprite[cucumber]->runAction(tide::FadeTo::create(0.1f, 0));
 }
 
@@ -356,16 +361,16 @@ void Phase5::applyEyeCream(int cream) {
     const bool left = cream == kLeftEyeCream;
     Sprite* patch = toolSprite[cream];
     Sprite* lash = left ? eyelashLeft : eyelashRight;
-    if (!touches(patch, lash) || lash->getTag() != kEyeFree) return;
+    bool& covered = left ? progress.leftLashCovered : progress.rightLashCovered;
+    if (!touches(patch, lash) || covered) return;
     roundHint[left ? 1 : 2]->HideRoundHint();
-    lash->setTag(kEyeCovered);
+    covered = true;
     patch->setRotation(left ? -3.0f : 3.0f);
     patch->runAction(tide::MoveTo::create(kLaySeconds, left ? Vec2{285.0f, 525.0f} : Vec2{473.0f, 524.0f}));
     currentTool = 0;
     tide::audio().playEffect("tape apply.mp3");
-    if (eyelashLeft->getTag() != kEyeCovered || eyelashRight->getTag() != kEyeCovered) return;
-    eyelashLeft->setTag(kEyeFree);
-    eyelashRight->setTag(kEyeFree);
+    if (!progress.leftLashCovered || !progress.rightLashCovered) return;
+    progress.leftLashCovered = progress.rightLashCovered = false;
     toolEnd(kLeftEyeCream, true, 1.5f);
     toolEnd(kRightEyeCream, true, 1.5f);
     if (creamsDone) return;

@@ -301,7 +301,8 @@ void Phase5::resetAllInNextPrev() {
     lockTowels();
     dotCounter = 0;
     progress.pointCovered.fill(false);
-    for (Sprite* eye : {eyeballLeft, eyeballRight, eyelashLeft, eyelashRight}) eye->setTag(kEyeFree);
+    progress.leftEyeCovered = progress.rightEyeCovered = false;
+    progress.leftLashCovered = progress.rightLashCovered = false;
     for (int laid : {kLeftCucumber, kRightCucumber, kLeftEyeCream, kRightEyeCream, kNoseStrip}) park(toolSprite[laid]);
     for (int tagged : {kLeftCucumber, kRightCucumber, kNoseStrip}) toolSprite[tagged]->setTag(0);
     roundHint[7]->HideHint();

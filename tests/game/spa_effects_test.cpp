@@ -200,14 +200,14 @@ TEST_F(SpaEffects, CucumbersStayOnTheEyesUntilThePageThreeShowerRinsesThem) {
     slideTo(holding(kRightCucumber, spa->eyeballLeft->getPosition()), 4);
     EXPECT_EQ(spa->currentTool, 0) << "laid, the drag is over";
     EXPECT_EQ(right->getTag(), Phase5::kLaidOnFace);
-    EXPECT_EQ(spa->eyeballLeft->getTag(), Phase5::kEyeCovered);
+    EXPECT_TRUE(spa->progress.leftEyeCovered);
     slideTo({600.0f, 200.0f}, 2);
     up();
     wait(0.5);
     EXPECT_EQ(right->getPosition(), Vec2(286.0f, 522.0f)) << "it stays on the eye";
     layTool(kLeftCucumber, spa->eyeballRight->getPosition());
     EXPECT_EQ(left->getTag(), Phase5::kLaidOnFace);
-    EXPECT_EQ(spa->eyeballRight->getTag(), Phase5::kEyeCovered);
+    EXPECT_TRUE(spa->progress.rightEyeCovered);
     EXPECT_TRUE(spa->closedEyeLeft->isVisible());
 
     pick(kRinseShower);
@@ -216,8 +216,8 @@ TEST_F(SpaEffects, CucumbersStayOnTheEyesUntilThePageThreeShowerRinsesThem) {
     slideTo(spa->eyeballRight->getPosition() + Vec2{133.0f, -14.0f}, 3);
     EXPECT_EQ(left->getTag(), 0);
     EXPECT_EQ(right->getTag(), 0);
-    EXPECT_EQ(spa->eyeballLeft->getTag(), Phase5::kEyeFree);
-    EXPECT_EQ(spa->eyeballRight->getTag(), Phase5::kEyeFree);
+    EXPECT_FALSE(spa->progress.leftEyeCovered);
+    EXPECT_FALSE(spa->progress.rightEyeCovered);
     EXPECT_TRUE(spa->cucumbersDone);
     EXPECT_FALSE(spa->closedEyeLeft->isVisible());
     up();

@@ -64,8 +64,9 @@ TEST_F(SpaTest, StartsWithAnEmptySnapshotADryFaceAndTheLaterToolsLocked) {
         EXPECT_EQ(spa->progress.drop[i], Phase5::Drop::Dry);
         EXPECT_FALSE(spa->waterDrop[i]->isVisible());
     }
-    for (tide::Sprite* eye : {spa->eyeballLeft, spa->eyeballRight, spa->eyelashLeft, spa->eyelashRight}) {
-        EXPECT_EQ(eye->getTag(), Phase5::kEyeFree);
+    for (bool covered : {spa->progress.leftEyeCovered, spa->progress.rightEyeCovered, spa->progress.leftLashCovered,
+                         spa->progress.rightLashCovered}) {
+        EXPECT_FALSE(covered);
     }
     EXPECT_FALSE(spa->closedEyeLeft->isVisible());
     for (int tool : {phase5::kTowel, phase5::kDotMaskTowel, phase5::kCotton}) {
