@@ -208,7 +208,6 @@ void Phase5::addToolSprite(int number) {
     if (!entry.sprite) return;
     Sprite* sprite = createSprite(this, entry.sprite, kParked, entry.z);
     sprite->setAnchorPoint(entry.anchor);
-    if (number == kLeftCucumber || number == kRightCucumber) sprite->setTag(0);
     toolSprite[number] = sprite;
     if (number == kSpray) {
         sprayParticle = AddParticle(sprite, "SprayBottle.plist", Vec2{100.0f, 167.0f}, false, false, 0);

@@ -65,7 +65,6 @@ public:
 
     // State tags.
     static constexpr int kItemGone = 10, kSetDone = 20;           // pimples, marks, brow hairs
-    static constexpr int kLaidOnFace = 20, kCucumberRinsed = 30;  // cucumbers and the nose strip
     static constexpr int kTreatmentAnnounced = 10;                // on the celebration layer
 
     // A water drop on her face: none, wet from a shower, or wiped by the towel (and so not
@@ -92,6 +91,8 @@ public:
         bool rightEyeCovered = false;
         bool leftLashCovered = false;
         bool rightLashCovered = false;
+        // By tool: a cucumber slice or the nose strip lies on her face.
+        std::array<bool, kToolCount + 1> laid{};
     };
 
     static Phase5* create() { return tide::createInitialized<Phase5>(); }

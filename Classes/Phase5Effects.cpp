@@ -286,7 +286,7 @@ void Phase5::layCucumber(int cucumber) {
         eye.hint->HideRoundHint();
         eye.covered = true;
         slice->runAction(tide::MoveTo::create(kLaySeconds, eye.spot));
-        slice->setTag(kLaidOnFace);
+        progress.laid[cucumber] = true;
         currentTool = 0;
         EyeClose();
         return;
@@ -297,8 +297,7 @@ void Phase5::layCucumber(int cucumber) {
 void Phase5::rinseCucumbers() {
     showerParticle->setPosition(touchPoint + kShowerSprayOffset);
     showerHitBox->setPosition(touchPoint + kShowerHitBoxOffset);
-    const bool cucumberLaid = toolSprite[kLeftCucumber]->getTag() == kLaidOnFace ||
-                              toolSprite[kRightCucumber]->getTag() == kLaidOnFace;
+    const bool cucumberLaid = progress.laid[kLeftCucumber] || progress.laid[kRightCucumber];
     auto coveredEyeUnderShower = [this](bool covered, const Sprite* eyeball) {
         return covered && touches(showerHitBox, eyeball);
     };
@@ -308,10 +307,6 @@ void Phase5::rinseCucumbers() {
     }
     sendCucumberHome(kLeftCucumber, progress.leftEyeCovered);
     sendCucumberHome(kRightCucumber, progress.rightEyeCovered);
-    for (int cucumber : {kLeftCucumber, kRightCucumber}) {
-        toolSprite[cucumber]->setTag(0);
-        toolSprite[cucumber]->runAction(tide::FadeTo::create(0.1f, 0));
-    }
     EyeOpen();
     if (cucumbersDone) return;
     cucumbersDone = true;
@@ -321,7 +316,7 @@ void Phase5::rinseCucumbers() {
 
 void Phase5::sendCucumberHome(int cucumber, bool& eyeCovered) {
     toolEnd(cucumber, false);
-    toolSprite[cucumber]->setTag(kCucumberRinsed);
+    progress.laid[cucumber] = false;
     eyeCovered = false;
     toolSprite[cucumber]->runAction(tide::FadeTo::create(0.1f, 0));
 }
@@ -445,7 +440,7 @@ void Phase5::layNoseStrip() {
     if (!noseDirt->isVisible() || !touches(strip, noseDirt)) return;
     const Vec2 nose = noseDirt->getPosition();
     strip->runAction(tide::MoveTo::create(kLaySeconds, Vec2{nose.x, nose.y - 35.0f * PY()}));
-    strip->setTag(kLaidOnFace);
+    progress.laid[kNoseStrip] = true;
     currentTool = 0;
     roundHint[7]->HideRoundHint();
     roundHint[7]->BlinkHint(Vec2{nose.x + 10.0f * PX(), nose.y - 50.0f * PX()}, 0.1f);

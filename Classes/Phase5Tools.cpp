@@ -202,9 +202,9 @@ void Phase5::startToolLoop(const char* sound) { toolSoundId = tide::audio().play
 // The strip laid on the nose comes off with a tap, taking the blackheads with it.
 void Phase5::peelNoseStrip(Vec2 point) {
     Sprite* strip = toolSprite[kNoseStrip];
-    if (strip->getTag() != kLaidOnFace || !strip->getBoundingBox().containsPoint(point)) return;
+    if (!progress.laid[kNoseStrip] || !strip->getBoundingBox().containsPoint(point)) return;
     tide::audio().playEffect("tape release.mp3");
-    strip->setTag(0);
+    progress.laid[kNoseStrip] = false;
     roundHint[7]->HideHint();
     celebration->ResetParticle(false, noseDirt->getPosition(), 0.1f);
     RandomVocal();
@@ -304,7 +304,7 @@ void Phase5::resetAllInNextPrev() {
     progress.leftEyeCovered = progress.rightEyeCovered = false;
     progress.leftLashCovered = progress.rightLashCovered = false;
     for (int laid : {kLeftCucumber, kRightCucumber, kLeftEyeCream, kRightEyeCream, kNoseStrip}) park(toolSprite[laid]);
-    for (int tagged : {kLeftCucumber, kRightCucumber, kNoseStrip}) toolSprite[tagged]->setTag(0);
+    progress.laid.fill(false);
     roundHint[7]->HideHint();
 }
 

@@ -199,23 +199,23 @@ TEST_F(SpaEffects, CucumbersStayOnTheEyesUntilThePageThreeShowerRinsesThem) {
     pick(kRightCucumber);
     slideTo(holding(kRightCucumber, spa->eyeballLeft->getPosition()), 4);
     EXPECT_EQ(spa->currentTool, 0) << "laid, the drag is over";
-    EXPECT_EQ(right->getTag(), Phase5::kLaidOnFace);
+    EXPECT_TRUE(spa->progress.laid[kRightCucumber]);
     EXPECT_TRUE(spa->progress.leftEyeCovered);
     slideTo({600.0f, 200.0f}, 2);
     up();
     wait(0.5);
     EXPECT_EQ(right->getPosition(), Vec2(286.0f, 522.0f)) << "it stays on the eye";
     layTool(kLeftCucumber, spa->eyeballRight->getPosition());
-    EXPECT_EQ(left->getTag(), Phase5::kLaidOnFace);
+    EXPECT_TRUE(spa->progress.laid[kLeftCucumber]);
     EXPECT_TRUE(spa->progress.rightEyeCovered);
     EXPECT_TRUE(spa->closedEyeLeft->isVisible());
 
     pick(kRinseShower);
     slideTo({650.0f, 350.0f}, 2);
-    EXPECT_EQ(left->getTag(), Phase5::kLaidOnFace) << "a shower beside the face rinses nothing";
+    EXPECT_TRUE(spa->progress.laid[kLeftCucumber]) << "a shower beside the face rinses nothing";
     slideTo(spa->eyeballRight->getPosition() + Vec2{133.0f, -14.0f}, 3);
-    EXPECT_EQ(left->getTag(), 0);
-    EXPECT_EQ(right->getTag(), 0);
+    EXPECT_FALSE(spa->progress.laid[kLeftCucumber]);
+    EXPECT_FALSE(spa->progress.laid[kRightCucumber]);
     EXPECT_FALSE(spa->progress.leftEyeCovered);
     EXPECT_FALSE(spa->progress.rightEyeCovered);
     EXPECT_TRUE(spa->cucumbersDone);
@@ -278,7 +278,7 @@ TEST_F(SpaEffects, NoseStripStaysOnTheNoseUntilTappedOff) {
     turnTo(5);
     tide::Sprite* strip = spa->toolSprite[kNoseStrip];
     layTool(kNoseStrip, spa->noseDirt->getPosition() - Vec2{0.0f, 60.0f});
-    EXPECT_EQ(strip->getTag(), Phase5::kLaidOnFace);
+    EXPECT_TRUE(spa->progress.laid[kNoseStrip]);
     wait(0.3);
     EXPECT_EQ(strip->getPosition(), spa->noseDirt->getPosition() - Vec2(0.0f, 35.0f));
     EXPECT_EQ(spa->roundHint[7]->getLocalZOrder(), 30);
@@ -288,13 +288,13 @@ TEST_F(SpaEffects, NoseStripStaysOnTheNoseUntilTappedOff) {
     EXPECT_EQ(played("tape release.mp3"), 1u);
     EXPECT_FALSE(spa->noseDirt->isVisible());
     EXPECT_TRUE(spa->noseStripDone);
-    EXPECT_EQ(strip->getTag(), 0);
+    EXPECT_FALSE(spa->progress.laid[kNoseStrip]);
     wait(0.8);
     EXPECT_EQ(strip->getPosition(), phase5::kParked);
     EXPECT_EQ(spa->toolIcon[kNoseStrip]->getScale(), 1.0f);
 
     layTool(kNoseStrip, spa->noseDirt->getPosition() - Vec2{0.0f, 60.0f});
-    EXPECT_EQ(strip->getTag(), 0) << "nothing left to take off";
+    EXPECT_FALSE(spa->progress.laid[kNoseStrip]) << "nothing left to take off";
 }
 
 // A tool's own sound (the mask's spread, the towel's rub, the spray's puff) is cut off a moment
