@@ -193,8 +193,9 @@ void Phase5::addPage(int page) {
         Vec2 at = entry.iconAt;
         if (!screenClass.isIphone5) at.y += entry.lift;
         Sprite* icon = createSprite(pageLayer[page], entry.icon, at, 1);
-        icon->setOpacity(entry.iconOpacity);
         toolIcon[number] = icon;
+        progress.locked[number] = entry.iconStart == Icon::Locked;
+        showIcon(number);
         if (entry.shadow == Shadow::None) continue;
         Sprite* shadow = createSprite(icon, "SV_Panel_Tool_Shadow.png", shadowPlace(entry.shadow, icon->getContentSize()), -1);
         shadow->setOpacity(entry.shadowOpacity);

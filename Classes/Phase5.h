@@ -58,7 +58,7 @@ public:
     // Check points the spray must cover, of the 24.
     static constexpr int kSprayCheckPoints = 10;
 
-    // Icon opacities: what may be picked.
+    // Icon opacities, which show what may be picked.
     static constexpr uint8_t kIconActive = 255;
     static constexpr uint8_t kIconDecoration = 254;  // bottles, plates and boxes: never picked
     static constexpr uint8_t kIconLocked = 150;      // until an earlier step unlocks it
@@ -93,6 +93,8 @@ public:
         bool rightLashCovered = false;
         // By tool: a cucumber slice or the nose strip lies on her face.
         std::array<bool, kToolCount + 1> laid{};
+        // By tool: its icon is not to be picked until an earlier step unlocks it.
+        std::array<bool, kToolCount + 1> locked{};
     };
 
     static Phase5* create() { return tide::createInitialized<Phase5>(); }
@@ -256,7 +258,8 @@ private:
     void ringTargets(const std::array<tide::Sprite*, kPimpleCount + 1>& targets);
     void startToolLoop(const char* sound);
     void takeSnapshot();
-    void setTowelLock(int towel, bool locked);
+    void setToolLock(int tool, bool locked);
+    void showIcon(int tool);
     void lockTowels();
     void dryAllDrops();
 

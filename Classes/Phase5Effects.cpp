@@ -200,7 +200,7 @@ void Phase5::wetFace(int shower) {
         drop->runAction(tide::FadeIn::create(1.0f));
     }
     // Without a whole mask to wash off, a face under the shower is ready for the towel.
-    if (maskComplete == 0) setTowelLock(shower == kShower ? kTowel : kDotMaskTowel, false);
+    if (maskComplete == 0) setToolLock(shower == kShower ? kTowel : kDotMaskTowel, false);
 }
 
 void Phase5::update(float) {
@@ -235,7 +235,7 @@ void Phase5::washMask(int shower, Sprite* overlay, bool& washable, Sprite* probl
     washable = false;
     overlay->setVisible(false);
     overlay->setOpacity(0);
-    setTowelLock(shower == kShower ? kTowel : kDotMaskTowel, false);
+    setToolLock(shower == kShower ? kTowel : kDotMaskTowel, false);
     toolEnd(shower, true);
 }
 
@@ -265,7 +265,7 @@ void Phase5::dryFace(int towel) {
     EyeOpen();
     RandomVocal();
     toolEnd(currentTool, true);
-    setTowelLock(towel, true);
+    setToolLock(towel, true);
 }
 
 // --- cucumbers -------------------------------------------------------------------------
@@ -342,7 +342,7 @@ void Phase5::removeBlemishes(int tool) {
     if (cotton) {
         pimpleDot[1]->setTag(kSetDone);
     } else {
-        toolIcon[kCotton]->setOpacity(kIconActive);
+        setToolLock(kCotton, false);
         pimple[1]->setTag(kSetDone);
     }
     toolEnd(tool, true);

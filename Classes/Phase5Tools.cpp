@@ -95,8 +95,8 @@ void Phase5::showPageIcons() {
 // Icons of other pages are at scale 0 and so never hit; decorations and locked tools are
 // not picked.
 bool Phase5::iconHit(int number, Vec2 point) const {
-    const Sprite* icon = toolIcon[number];
-    return icon->getOpacity() == kIconActive && icon->getBoundingBox().containsPoint(point);
+    return tool(number).iconStart != Icon::Decoration && !progress.locked[number] &&
+           toolIcon[number]->getBoundingBox().containsPoint(point);
 }
 
 namespace {
@@ -187,7 +187,7 @@ void Phase5::startPicked(int tool, PickStart start) {
 // shown under a new snapshot of the face.
 void Phase5::startMask(int brush) {
     dryAllDrops();
-    setTowelLock(brush == kMaskBrush ? kTowel : kDotMaskTowel, true);
+    setToolLock(brush == kMaskBrush ? kTowel : kDotMaskTowel, true);
     lastTip = touchPoint + brushTipOffset(brush);
     (brush == kMaskBrush ? maskOverlay : dotMaskOverlay)->setVisible(true);
     reset();
@@ -316,9 +316,18 @@ void Phase5::dryAllDrops() {
     }
 }
 
-void Phase5::setTowelLock(int towel, bool locked) { toolIcon[towel]->setOpacity(locked ? kIconLocked : kIconActive); }
+void Phase5::setToolLock(int number, bool locked) {
+    progress.locked[number] = locked;
+    showIcon(number);
+}
+
+// A locked icon is dimmed; a decoration's opacity is a shade off full.
+void Phase5::showIcon(int number) {
+    const bool decoration = tool(number).iconStart == Icon::Decoration;
+    toolIcon[number]->setOpacity(decoration ? kIconDecoration : progress.locked[number] ? kIconLocked : kIconActive);
+}
 
 void Phase5::lockTowels() {
-    setTowelLock(kTowel, true);
-    setTowelLock(kDotMaskTowel, true);
+    setToolLock(kTowel, true);
+    setToolLock(kDotMaskTowel, true);
 }
