@@ -21,7 +21,6 @@
 // the treatment, the voice lines, the eyes and the back key.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -64,7 +63,6 @@ public:
     static constexpr uint8_t kIconLocked = 150;      // until an earlier step unlocks it
 
     // State tags.
-    static constexpr int kItemGone = 10, kSetDone = 20;           // pimples, marks, brow hairs
     static constexpr int kTreatmentAnnounced = 10;                // on the celebration layer
 
     // A water drop on her face: none, wet from a shower, or wiped by the towel (and so not
@@ -74,10 +72,6 @@ public:
     // Where the treatment stands.
     struct Progress {
         std::array<Drop, kWaterDropCount + 1> drop{};
-
-        bool allDropsWiped() const {
-            return std::all_of(drop.begin() + 1, drop.end(), [](Drop each) { return each == Drop::Wiped; });
-        }
         std::array<bool, kCheckPointCount + 1> pointCovered{};  // by the current brush or spray series
         // Some of the page-1 mask, the page-2 mask or the spray is on her face, to be washed off.
         bool maskWashable = false;
@@ -95,6 +89,14 @@ public:
         std::array<bool, kToolCount + 1> laid{};
         // By tool: its icon is not to be picked until an earlier step unlocks it.
         std::array<bool, kToolCount + 1> locked{};
+        // Pimples taken, their marks cleaned and brow hairs plucked, one by one, and each set
+        // once all of it is gone.
+        std::array<bool, kPimpleCount + 1> pimpleGone{};
+        std::array<bool, kPimpleCount + 1> markGone{};
+        std::array<bool, kBrowHairCount + 1> browHairGone{};
+        bool pimplesDone = false;
+        bool marksDone = false;
+        bool browHairsDone = false;
     };
 
     static Phase5* create() { return tide::createInitialized<Phase5>(); }

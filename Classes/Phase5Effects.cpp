@@ -41,13 +41,10 @@ Rect designRect(float x, float y, float width, float height) {
 Rect wettingArea() { return designRect(270.0f, 735.0f, 200.0f, 200.0f); }
 Rect washingArea() { return designRect(195.0f, 560.0f, 300.0f, 300.0f); }
 
-// Whether all of a set of sprites (counted from 1) carry `tag`, looked at in order.
-template <std::size_t N>
-bool allTagged(const std::array<Sprite*, N>& sprites, int tag) {
-    for (std::size_t i = 1; i < N; ++i) {
-        if (sprites[i]->getTag() != tag) return false;
-    }
-    return true;
+// Whether every element of a set counted from 1 is `value`.
+template <typename T, std::size_t N>
+bool allAre(const std::array<T, N>& set, T value) {
+    return std::all_of(set.begin() + 1, set.end(), [value](T each) { return each == value; });
 }
 
 // The steamer and the sponges: the particle that follows each, how far above the finger,
@@ -258,7 +255,7 @@ void Phase5::dryFace(int towel) {
         drop->setOpacity(0);
         drop->setVisible(false);
     }
-    if (!progress.allDropsWiped()) return;
+    if (!allAre(progress.drop, Drop::Wiped)) return;
     progress.drop.fill(Drop::Dry);
     (firstPage ? page1Dried : page2Dried) = true;
     celebrateAt((firstPage ? maskOverlay : dotMaskOverlay)->getPosition());
@@ -329,22 +326,20 @@ void Phase5::removeBlemishes(int tool) {
     const bool cotton = tool == kCotton;
     smallTipMarker->setPosition(touchPoint + (cotton ? Vec2{-20.0f, 188.0f} : Vec2{-35.0f, 195.0f}));
     std::array<Sprite*, kPimpleCount + 1>& items = cotton ? pimpleDot : pimple;
+    std::array<bool, kPimpleCount + 1>& gone = cotton ? progress.markGone : progress.pimpleGone;
     for (int i = 1; i <= kPimpleCount; ++i) {
         Sprite* item = items[i];
-        if (item->getTag() == kItemGone || !touches(item, smallTipMarker)) continue;
+        if (gone[i] || !touches(item, smallTipMarker)) continue;
         tide::audio().playEffect(cotton ? "Cotton Swab.mp3" : "pimple remove.mp3");
         roundHint[i]->HideRoundHint();
-        item->setTag(kItemGone);
+        gone[i] = true;
         AddParticle(this, "EatingView_OrangeFruit.plist", item->getPosition(), false, false, 100);
         item->setPosition(kParked);
     }
-    if (!allTagged(items, kItemGone)) return;
-    if (cotton) {
-        pimpleDot[1]->setTag(kSetDone);
-    } else {
-        setToolLock(kCotton, false);
-        pimple[1]->setTag(kSetDone);
-    }
+    bool& done = cotton ? progress.marksDone : progress.pimplesDone;
+    if (done || !allAre(gone, true)) return;
+    done = true;
+    if (!cotton) setToolLock(kCotton, false);
     toolEnd(tool, true);
     celebrateAt(maskOverlay->getPosition());
     RandomVocal();
@@ -383,20 +378,20 @@ void Phase5::pluckBrowHairs() {
     EyeClose();
     for (int i = 1; i <= kBrowHairCount; ++i) {
         Sprite* hair = browHair[i];
-        if (hair->getTag() == kItemGone || !touches(hair, tipMarker)) continue;
+        if (progress.browHairGone[i] || !touches(hair, tipMarker)) continue;
         if (tweezers->getNumberOfRunningActions() == 0) {
             tide::audio().playEffect("tweezer.mp3");
             tweezers->runAction(tide::Sequence::create(CCImageChange::create("Phase5_eye_brow_animation_2.png", 0.1f),
                                                        CCImageChange::create("Phase5_eye_brow_animation_1.png", 0.1f)));
         }
         roundHint[i]->HideRoundHint();
-        hair->setTag(kItemGone);
+        progress.browHairGone[i] = true;
         hair->runAction(tide::Sequence::create(
             tide::Spawn::create(tide::JumpBy::create(0.5f, Vec2{}, 70.0f, 1), tide::RotateBy::create(0.5f, 360.0f)),
             tide::MoveBy::create(1.0f, Vec2{0.0f, -2000.0f})));
     }
-    if (!allTagged(browHair, kItemGone)) return;
-    browHair[1]->setTag(kSetDone);
+    if (progress.browHairsDone || !allAre(progress.browHairGone, true)) return;
+    progress.browHairsDone = true;
     toolEnd(kTweezers, true);
     EyeOpen();
     celebrateAt(maskOverlay->getPosition());

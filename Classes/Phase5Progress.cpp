@@ -48,7 +48,7 @@ void Phase5::viewDone() {
 bool Phase5::treatmentComplete() const {
     return !faceDirt->isVisible() && !noseDirt->isVisible() && !faceDots->isVisible() && page1Dried && page2Dried &&
            cucumbersDone && creamsDone && steamDone && glowDone && shineDone && sprayDone &&
-           pimple[1]->getTag() == kSetDone && pimpleDot[1]->getTag() == kSetDone && browHair[1]->getTag() == kSetDone;
+           progress.pimplesDone && progress.marksDone && progress.browHairsDone;
 }
 
 void Phase5::announceTreatmentDone() {

@@ -269,7 +269,7 @@ TEST_F(SpaEffects, CottonOpensOnceEveryPimpleIsGone) {
     up();
     removeAll(kPimpleRemover);
     for (int i = 1; i <= Phase5::kPimpleCount; ++i) EXPECT_EQ(spa->pimple[i]->getPosition(), phase5::kParked);
-    EXPECT_EQ(spa->pimple[1]->getTag(), Phase5::kSetDone);
+    EXPECT_TRUE(spa->progress.pimplesDone);
     EXPECT_EQ(played("pimple remove.mp3"), 8u);
     EXPECT_EQ(spa->toolIcon[kCotton]->getOpacity(), Phase5::kIconActive);
 }

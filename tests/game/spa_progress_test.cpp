@@ -26,11 +26,11 @@ TEST_F(SpaProgress, WholeTreatmentEndsOnceWithThanksBurstAndPulsingNextLevel) {
     treatCucumberPage();
     EXPECT_TRUE(spa->cucumbersDone);
     treatPimplePage();
-    EXPECT_EQ(spa->pimple[1]->getTag(), Phase5::kSetDone);
-    EXPECT_EQ(spa->pimpleDot[1]->getTag(), Phase5::kSetDone);
+    EXPECT_TRUE(spa->progress.pimplesDone);
+    EXPECT_TRUE(spa->progress.marksDone);
     EXPECT_TRUE(spa->creamsDone);
     treatBrowPage();
-    EXPECT_EQ(spa->browHair[1]->getTag(), Phase5::kSetDone);
+    EXPECT_TRUE(spa->progress.browHairsDone);
     EXPECT_TRUE(spa->steamDone);
     EXPECT_FALSE(spa->noseDirt->isVisible());
     EXPECT_EQ(played(kThanks), 0u) << "not before every step is done";
@@ -66,7 +66,7 @@ protected:
                                    &Phase5::steamDone, &Phase5::glowDone, &Phase5::shineDone, &Phase5::sprayDone}) {
             spa->*flag = true;
         }
-        for (tide::Sprite* set : {spa->pimple[1], spa->pimpleDot[1], spa->browHair[1]}) set->setTag(Phase5::kSetDone);
+        spa->progress.pimplesDone = spa->progress.marksDone = spa->progress.browHairsDone = true;
     }
 };
 
@@ -91,9 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Unfinished{"glow", [](Phase5& s) { s.glowDone = false; }},
                       Unfinished{"shine", [](Phase5& s) { s.shineDone = false; }},
                       Unfinished{"spray", [](Phase5& s) { s.sprayDone = false; }},
-                      Unfinished{"pimples", [](Phase5& s) { s.pimple[1]->setTag(Phase5::kItemGone); }},
-                      Unfinished{"marks", [](Phase5& s) { s.pimpleDot[1]->setTag(Phase5::kItemGone); }},
-                      Unfinished{"browhairs", [](Phase5& s) { s.browHair[1]->setTag(Phase5::kItemGone); }}),
+                      Unfinished{"pimples", [](Phase5& s) { s.progress.pimplesDone = false; }},
+                      Unfinished{"marks", [](Phase5& s) { s.progress.marksDone = false; }},
+                      Unfinished{"browhairs", [](Phase5& s) { s.progress.browHairsDone = false; }}),
     [](const ::testing::TestParamInfo<Unfinished>& info) { return std::string(info.param.what); });
 
 TEST_F(SpaEnd, NeedsNeitherTheMaskFlagsNorTheStripFlag) {
