@@ -62,9 +62,6 @@ public:
     static constexpr uint8_t kIconDecoration = 254;  // bottles, plates and boxes: never picked
     static constexpr uint8_t kIconLocked = 150;      // until an earlier step unlocks it
 
-    // State tags.
-    static constexpr int kTreatmentAnnounced = 10;                // on the celebration layer
-
     // A water drop on her face: none, wet from a shower, or wiped by the towel (and so not
     // wetted again until the face is dry all over).
     enum class Drop { Dry, Wet, Wiped };
@@ -97,6 +94,8 @@ public:
         bool pimplesDone = false;
         bool marksDone = false;
         bool browHairsDone = false;
+        // The end of the treatment has been celebrated.
+        bool treatmentAnnounced = false;
     };
 
     static Phase5* create() { return tide::createInitialized<Phase5>(); }

@@ -40,7 +40,7 @@ std::optional<PanelLevel::ToolPageArrows> Phase5::toolPageArrows() const {
 // --- the end of the treatment ----------------------------------------------------------
 
 void Phase5::viewDone() {
-    if (celebration->getTag() == kTreatmentAnnounced || !treatmentComplete()) return;
+    if (progress.treatmentAnnounced || !treatmentComplete()) return;
     announceTreatmentDone();
 }
 
@@ -53,7 +53,7 @@ bool Phase5::treatmentComplete() const {
 
 void Phase5::announceTreatmentDone() {
     celebration->ResetParticle(true, tide::Vec2{}, 0.5f);
-    celebration->setTag(kTreatmentAnnounced);
+    progress.treatmentAnnounced = true;
     playVoice("THANKS FOR YOUR HELP .mp3");
     settingPanel->nextButton->runAction(tide::RepeatForever::create(tide::Sequence::create(
         tide::ScaleTo::create(kPulseSeconds, 1.1f * PX(), 1.1f * PY()), tide::ScaleTo::create(kPulseSeconds, PX(), PY()))));

@@ -41,7 +41,7 @@ TEST_F(SpaProgress, WholeTreatmentEndsOnceWithThanksBurstAndPulsingNextLevel) {
     EXPECT_TRUE(spa->shineDone);
 
     EXPECT_EQ(played(kThanks), 1u);
-    EXPECT_EQ(spa->celebration->getTag(), Phase5::kTreatmentAnnounced);
+    EXPECT_TRUE(spa->progress.treatmentAnnounced);
     EXPECT_GT(spa->settingPanel->nextButton->getNumberOfRunningActions(), 0u) << "the next level beckons";
     wait(0.6);
     EXPECT_EQ(played("PARTICLE.mp3"), 1u);
@@ -75,7 +75,7 @@ TEST_P(SpaEnd, WaitsForEveryStep) {
     GetParam().undo(*spa);
     wait(1.0);
     EXPECT_EQ(played(kThanks), 0u);
-    EXPECT_NE(spa->celebration->getTag(), Phase5::kTreatmentAnnounced);
+    EXPECT_FALSE(spa->progress.treatmentAnnounced);
 }
 
 INSTANTIATE_TEST_SUITE_P(
