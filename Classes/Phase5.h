@@ -70,10 +70,16 @@ public:
     struct Progress {
         std::array<Drop, kWaterDropCount + 1> drop{};
         std::array<bool, kCheckPointCount + 1> pointCovered{};  // by the current brush or spray series
-        // Some of the page-1 mask, the page-2 mask or the spray is on her face, to be washed off.
-        bool maskWashable = false;
-        bool dotMaskWashable = false;
+        // A mask: some of it is on her face, to be washed off; and a whole mask washed off has
+        // taken what it was for with it.
+        struct Mask {
+            bool washable = false;
+            bool problemGone = false;
+        };
+        Mask mask;     // page 1: it takes the dirt
+        Mask dotMask;  // page 2: it takes the spots
         bool sprayWashable = false;
+        bool blackheadsGone = false;  // the nose strip took them
         // The face snapshot holds a picture of her face as it is; otherwise the next brush or
         // spray takes a new one.
         bool snapshotHeld = false;
@@ -272,7 +278,7 @@ private:
     bool coverCheckPoints();
     void completeMask(int tool);
     void wetFace(int shower);
-    void washMask(int shower, tide::Sprite* overlay, bool& washable, tide::Sprite* problem, bool& washed,
+    void washMask(int shower, tide::Sprite* overlay, Progress::Mask& mask, tide::Sprite* problem, bool& washed,
                   const char* line);
     void dryFace(int towel);
     void layCucumber(int cucumber);

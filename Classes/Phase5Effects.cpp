@@ -132,7 +132,7 @@ void Phase5::paintMask(int brush) {
     tip = touchPoint + brushTipOffset(brush);
     tipMarker->setPosition(tip);
     eraseAlongStroke(brush);
-    if (coverCheckPoints()) (dotMask ? progress.dotMaskWashable : progress.maskWashable) = true;
+    if (coverCheckPoints()) (dotMask ? progress.dotMask : progress.mask).washable = true;
     if (dotCounter == kCheckPointCount) completeMask(brush);
 }
 
@@ -202,17 +202,18 @@ void Phase5::wetFace(int shower) {
 
 void Phase5::update(float) {
     if (currentTool == kShower) {
-        washMask(kShower, maskOverlay, progress.maskWashable, faceDirt, page1Washed, "FEELING FRESH .mp3");
+        washMask(kShower, maskOverlay, progress.mask, faceDirt, page1Washed, "FEELING FRESH .mp3");
     }
     if (currentTool == kDotMaskShower) {
-        washMask(kDotMaskShower, dotMaskOverlay, progress.dotMaskWashable, faceDots, page2Washed, "FEELING COOL .mp3");
+        washMask(kDotMaskShower, dotMaskOverlay, progress.dotMask, faceDots, page2Washed, "FEELING COOL .mp3");
     }
 }
 
 // A mask fades under the shower held over the face; a whole mask takes the dirt or the spots
 // with it when it is gone.
-void Phase5::washMask(int shower, Sprite* overlay, bool& washable, Sprite* problem, bool& washed, const char* line) {
-    if (!washable || !touches(showerHitBox, washingArea())) return;
+void Phase5::washMask(int shower, Sprite* overlay, Progress::Mask& mask, Sprite* problem, bool& washed,
+                      const char* line) {
+    if (!mask.washable || !touches(showerHitBox, washingArea())) return;
     if (overlay->getOpacity() > 0) {
         overlay->setOpacity(static_cast<uint8_t>(std::max(0, overlay->getOpacity() - kWashStep)));
         // What the snapshot shows is out of date: the next brush takes a new one.
@@ -221,6 +222,7 @@ void Phase5::washMask(int shower, Sprite* overlay, bool& washable, Sprite* probl
     if (overlay->getOpacity() > 0) return;
     if (maskComplete == 1) {
         maskComplete = 0;
+        mask.problemGone = true;
         problem->setVisible(false);
         if (!washed) {
             washed = true;
@@ -229,7 +231,7 @@ void Phase5::washMask(int shower, Sprite* overlay, bool& washable, Sprite* probl
             playVoice(line);
         }
     }
-    washable = false;
+    mask.washable = false;
     overlay->setVisible(false);
     overlay->setOpacity(0);
     setToolLock(shower == kShower ? kTowel : kDotMaskTowel, false);
@@ -432,7 +434,7 @@ void Phase5::finishTimedTool(int tool, bool& done) {
 // The strip sticks to the blackheads and waits there for a tap.
 void Phase5::layNoseStrip() {
     Sprite* strip = toolSprite[kNoseStrip];
-    if (!noseDirt->isVisible() || !touches(strip, noseDirt)) return;
+    if (progress.blackheadsGone || !touches(strip, noseDirt)) return;
     const Vec2 nose = noseDirt->getPosition();
     strip->runAction(tide::MoveTo::create(kLaySeconds, Vec2{nose.x, nose.y - 35.0f * PY()}));
     progress.laid[kNoseStrip] = true;

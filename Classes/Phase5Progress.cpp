@@ -46,8 +46,8 @@ void Phase5::viewDone() {
 
 // The masks and the nose strip count through what they take off her face.
 bool Phase5::treatmentComplete() const {
-    return !faceDirt->isVisible() && !noseDirt->isVisible() && !faceDots->isVisible() && page1Dried && page2Dried &&
-           cucumbersDone && creamsDone && steamDone && glowDone && shineDone && sprayDone &&
+    return progress.mask.problemGone && progress.blackheadsGone && progress.dotMask.problemGone && page1Dried &&
+           page2Dried && cucumbersDone && creamsDone && steamDone && glowDone && shineDone && sprayDone &&
            progress.pimplesDone && progress.marksDone && progress.browHairsDone;
 }
 

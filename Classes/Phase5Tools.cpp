@@ -164,7 +164,7 @@ void Phase5::ringHint(PickHint hint) {
         case PickHint::LeftUnderEye: return roundHint[1]->RoundHint(kLeftUnderEye, kHintDelay);
         case PickHint::RightUnderEye: return roundHint[2]->RoundHint(kRightUnderEye, kHintDelay);
         case PickHint::NoseDirt:
-            if (noseDirt->isVisible()) roundHint[7]->RoundHint(noseDirt->getPosition(), kHintDelay);
+            if (!progress.blackheadsGone) roundHint[7]->RoundHint(noseDirt->getPosition(), kHintDelay);
             return;
     }
 }
@@ -210,6 +210,7 @@ void Phase5::peelNoseStrip(Vec2 point) {
     RandomVocal();
     toolEnd(kNoseStrip, true, 0.2f);
     if (!noseStripDone) {
+        progress.blackheadsGone = true;
         noseDirt->setVisible(false);
         noseStripDone = true;
     }
@@ -262,7 +263,7 @@ void Phase5::reset() {
     maskComplete = 0;
     dotCounter = 0;
     progress.pointCovered.fill(false);
-    progress.maskWashable = progress.dotMaskWashable = progress.sprayWashable = false;
+    progress.mask.washable = progress.dotMask.washable = progress.sprayWashable = false;
     for (Sprite* overlay : {maskOverlay, dotMaskOverlay, sprayOverlay}) overlay->setOpacity(255);
     takeSnapshot();
 }
@@ -293,7 +294,7 @@ void Phase5::resetAllInNextPrev() {
     maskComplete = 0;
     clear();
     dryAllDrops();
-    progress.maskWashable = progress.dotMaskWashable = progress.sprayWashable = false;
+    progress.mask.washable = progress.dotMask.washable = progress.sprayWashable = false;
     for (Sprite* overlay : {maskOverlay, dotMaskOverlay, sprayOverlay}) {
         overlay->setOpacity(0);
         overlay->setVisible(false);

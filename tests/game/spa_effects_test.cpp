@@ -52,7 +52,7 @@ TEST_F(SpaEffects, MaskCountsEachCheckPointOnceAndIsCompleteAtTheLast) {
     EXPECT_EQ(spa->maskComplete, 1);
     EXPECT_EQ(spa->currentTool, 0) << "the brush goes home";
     EXPECT_FALSE(spa->progress.snapshotHeld) << "the whole mask shows";
-    EXPECT_TRUE(spa->progress.maskWashable);
+    EXPECT_TRUE(spa->progress.mask.washable);
     EXPECT_TRUE(spa->maskBrushDone);
     up();
     wait(0.9);
@@ -71,7 +71,7 @@ TEST_F(SpaEffects, CheckPointCoveredAgainCountsOnce) {
     moveTo(tipOn(kDotMaskBrush, checkPoint(10)) + Vec2{3.0f, 3.0f});
     moveTo(tipOn(kDotMaskBrush, checkPoint(10)));
     EXPECT_EQ(spa->dotCounter, once);
-    EXPECT_TRUE(spa->progress.dotMaskWashable) << "washable from the first point";
+    EXPECT_TRUE(spa->progress.dotMask.washable) << "washable from the first point";
 }
 
 TEST_F(SpaEffects, SprayIsDoneAtItsTenthCheckPointEvenWhenOneMoveCoversTwo) {
@@ -140,7 +140,7 @@ TEST_F(SpaEffects, WholeMaskWashesOffInEightyFiveFramesTakingTheDirtOnce) {
     director.stepFrames(1);
     EXPECT_FALSE(spa->faceDirt->isVisible());
     EXPECT_FALSE(spa->maskOverlay->isVisible());
-    EXPECT_FALSE(spa->progress.maskWashable);
+    EXPECT_FALSE(spa->progress.mask.washable);
     EXPECT_EQ(spa->toolIcon[kTowel]->getOpacity(), Phase5::kIconActive);
     EXPECT_EQ(spa->currentTool, 0) << "the shower goes home";
     EXPECT_EQ(played("FEELING FRESH .mp3"), 1u);

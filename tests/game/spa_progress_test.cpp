@@ -59,14 +59,15 @@ struct Unfinished {
 
 class SpaEnd : public SpaTest, public ::testing::WithParamInterface<Unfinished> {
 protected:
-    // Every step done, as the steps leave the face, without playing them.
+    // Every step done, as the steps leave the progress, without playing them.
     void finishEverything() {
-        for (tide::Sprite* problem : {spa->faceDirt, spa->noseDirt, spa->faceDots}) problem->setVisible(false);
+        Phase5::Progress& progress = spa->progress;
+        progress.mask.problemGone = progress.dotMask.problemGone = progress.blackheadsGone = true;
         for (bool Phase5::*flag : {&Phase5::page1Dried, &Phase5::page2Dried, &Phase5::cucumbersDone, &Phase5::creamsDone,
                                    &Phase5::steamDone, &Phase5::glowDone, &Phase5::shineDone, &Phase5::sprayDone}) {
             spa->*flag = true;
         }
-        spa->progress.pimplesDone = spa->progress.marksDone = spa->progress.browHairsDone = true;
+        progress.pimplesDone = progress.marksDone = progress.browHairsDone = true;
     }
 };
 
@@ -80,9 +81,9 @@ TEST_P(SpaEnd, WaitsForEveryStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, SpaEnd,
-    ::testing::Values(Unfinished{"dirt", [](Phase5& s) { s.faceDirt->setVisible(true); }},
-                      Unfinished{"spots", [](Phase5& s) { s.faceDots->setVisible(true); }},
-                      Unfinished{"blackheads", [](Phase5& s) { s.noseDirt->setVisible(true); }},
+    ::testing::Values(Unfinished{"dirt", [](Phase5& s) { s.progress.mask.problemGone = false; }},
+                      Unfinished{"spots", [](Phase5& s) { s.progress.dotMask.problemGone = false; }},
+                      Unfinished{"blackheads", [](Phase5& s) { s.progress.blackheadsGone = false; }},
                       Unfinished{"page1drying", [](Phase5& s) { s.page1Dried = false; }},
                       Unfinished{"page2drying", [](Phase5& s) { s.page2Dried = false; }},
                       Unfinished{"cucumbers", [](Phase5& s) { s.cucumbersDone = false; }},
