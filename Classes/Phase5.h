@@ -70,15 +70,17 @@ public:
     struct Progress {
         std::array<Drop, kWaterDropCount + 1> drop{};
         std::array<bool, kCheckPointCount + 1> pointCovered{};  // by the current brush or spray series
-        // A mask: some of it is on her face, to be washed off; and a whole mask washed off has
+        // A mask: how much of it is left to wash off (its overlay's opacity shows it), whether
+        // some of it is on her face, to be washed off, and whether a whole mask washed off has
         // taken what it was for with it.
         struct Mask {
+            uint8_t left = 0;
             bool washable = false;
             bool problemGone = false;
         };
         Mask mask;     // page 1: it takes the dirt
         Mask dotMask;  // page 2: it takes the spots
-        bool sprayWashable = false;
+        Mask spray;    // never shown
         bool blackheadsGone = false;  // the nose strip took them
         // The face snapshot holds a picture of her face as it is; otherwise the next brush or
         // spray takes a new one.
@@ -265,6 +267,7 @@ private:
     void ringTargets(const std::array<tide::Sprite*, kPimpleCount + 1>& targets);
     void startToolLoop(const char* sound);
     void takeSnapshot();
+    void resetMasks(uint8_t left);
     void setToolLock(int tool, bool locked);
     void showIcon(int tool);
     void lockTowels();

@@ -214,12 +214,13 @@ void Phase5::update(float) {
 void Phase5::washMask(int shower, Sprite* overlay, Progress::Mask& mask, Sprite* problem, bool& washed,
                       const char* line) {
     if (!mask.washable || !touches(showerHitBox, washingArea())) return;
-    if (overlay->getOpacity() > 0) {
-        overlay->setOpacity(static_cast<uint8_t>(std::max(0, overlay->getOpacity() - kWashStep)));
+    if (mask.left > 0) {
+        mask.left = static_cast<uint8_t>(std::max(0, mask.left - kWashStep));
+        overlay->setOpacity(mask.left);
         // What the snapshot shows is out of date: the next brush takes a new one.
         progress.snapshotHeld = false;
     }
-    if (overlay->getOpacity() > 0) return;
+    if (mask.left > 0) return;
     if (maskComplete == 1) {
         maskComplete = 0;
         mask.problemGone = true;
@@ -233,7 +234,6 @@ void Phase5::washMask(int shower, Sprite* overlay, Progress::Mask& mask, Sprite*
     }
     mask.washable = false;
     overlay->setVisible(false);
-    overlay->setOpacity(0);
     setToolLock(shower == kShower ? kTowel : kDotMaskTowel, false);
     toolEnd(shower, true);
 }
@@ -457,7 +457,7 @@ void Phase5::spray() {
     if (dotCounter < kSprayCheckPoints) return;
     toolEnd(kSpray, true);
     clear();
-    progress.sprayWashable = true;
+    progress.spray.washable = true;
     sprayDone = true;
     EyeOpen();
     celebrateAt(sprayOverlay->getPosition());

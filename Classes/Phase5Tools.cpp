@@ -1,6 +1,7 @@
 // The spa's bottom panel: paging it, picking a tool from it, sending tools home, and the
 // resets the tools share.
 #include <initializer_list>
+#include <utility>
 
 #include "HintAnimation.h"
 #include "NodeBuilders.h"
@@ -263,8 +264,7 @@ void Phase5::reset() {
     maskComplete = 0;
     dotCounter = 0;
     progress.pointCovered.fill(false);
-    progress.mask.washable = progress.dotMask.washable = progress.sprayWashable = false;
-    for (Sprite* overlay : {maskOverlay, dotMaskOverlay, sprayOverlay}) overlay->setOpacity(255);
+    resetMasks(255);
     takeSnapshot();
 }
 
@@ -294,11 +294,8 @@ void Phase5::resetAllInNextPrev() {
     maskComplete = 0;
     clear();
     dryAllDrops();
-    progress.mask.washable = progress.dotMask.washable = progress.sprayWashable = false;
-    for (Sprite* overlay : {maskOverlay, dotMaskOverlay, sprayOverlay}) {
-        overlay->setOpacity(0);
-        overlay->setVisible(false);
-    }
+    resetMasks(0);
+    for (Sprite* overlay : {maskOverlay, dotMaskOverlay, sprayOverlay}) overlay->setVisible(false);
     lockTowels();
     dotCounter = 0;
     progress.pointCovered.fill(false);
@@ -307,6 +304,17 @@ void Phase5::resetAllInNextPrev() {
     for (int laid : {kLeftCucumber, kRightCucumber, kLeftEyeCream, kRightEyeCream, kNoseStrip}) park(toolSprite[laid]);
     progress.laid.fill(false);
     roundHint[7]->HideHint();
+}
+
+// Each mask back to nothing to wash off, with `left` of it on her face, as its overlay shows.
+void Phase5::resetMasks(uint8_t left) {
+    const std::pair<Progress::Mask&, Sprite*> masks[] = {
+        {progress.mask, maskOverlay}, {progress.dotMask, dotMaskOverlay}, {progress.spray, sprayOverlay}};
+    for (const auto& [mask, overlay] : masks) {
+        mask.washable = false;
+        mask.left = left;
+        overlay->setOpacity(left);
+    }
 }
 
 void Phase5::dryAllDrops() {

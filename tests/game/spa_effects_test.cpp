@@ -82,7 +82,7 @@ TEST_F(SpaEffects, SprayIsDoneAtItsTenthCheckPointEvenWhenOneMoveCoversTwo) {
         EXPECT_EQ(spa->sprayDone, spa->dotCounter >= Phase5::kSprayCheckPoints) << "check point " << i;
     }
     EXPECT_TRUE(spa->sprayDone);
-    EXPECT_TRUE(spa->progress.sprayWashable);
+    EXPECT_TRUE(spa->progress.spray.washable);
     EXPECT_TRUE(capture.captured(spa->background)) << "the spray too works on a fresh snapshot";
     up();
 
@@ -131,7 +131,7 @@ TEST_F(SpaEffects, StrokeStampsEveryUnitOfItsLengthInOneDraw) {
 TEST_F(SpaEffects, WholeMaskWashesOffInEightyFiveFramesTakingTheDirtOnce) {
     brushCheckPoints(kMaskBrush, 1, Phase5::kCheckPointCount);
     ASSERT_EQ(spa->maskComplete, 1);
-    spa->maskOverlay->setOpacity(255);
+    spa->progress.mask.left = 255;
     pick(kShower);
     moveTo(kShowerOverFace);  // the first frame under the shower
     director.stepFrames(83);
