@@ -90,6 +90,9 @@ public:
     tide::Menu* panelMenu = nullptr;
 
 private:
+    // A panel is always made for a level: the layer's own init is not for callers.
+    using ScreenLayer::init;
+
     tide::MenuItemImage* addItem(const char* image, int tag, float x, float y);
     void placeArrows();
     bool isBusy() const;

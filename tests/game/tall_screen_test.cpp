@@ -57,7 +57,7 @@ tide::Node* edgeButton(PanelLevel* level) {
 }
 
 class TallScreen : public MenuTest {
-protected:
+public:  // the cases below name it through a member pointer
     template <class Screen>
     OnShow showScreen() {
         show(Screen::scene());
@@ -66,6 +66,7 @@ protected:
         return {screen, screen->background, edgeButton(screen)};
     }
 
+protected:
     // The pixels a unit of the node's space covers on the frame, across and up.
     Vec2 pixelsPerUnit(const tide::Node* node) const {
         tide::Size frame = director.getFrameSize();
