@@ -134,8 +134,6 @@ void Phase5::addBodyLayer() {
     addPart(bodyLayer, "phase5_eyeBack_R.png", 465.0f, 601.0f, 1);
     eyeballLeft = addPart(bodyLayer, "Phase5_Eyeball_left.png", 292.0f, 601.0f, 1);
     eyeballRight = addPart(bodyLayer, "Phase5_Eyeball_right.png", 468.0f, 601.0f, 1);
-    eyeballLeft->setTag(kEyeFree);
-    eyeballRight->setTag(kEyeFree);
     faceSprite = addPart(bodyLayer, "phase5_face.png", 379.0f, 510.0f, 1);
     darkCircles = addPart(bodyLayer, "phase5_eye_blackag.png", 377.0f, 572.0f, 5);
     faceDots = addPart(bodyLayer, "phase5_face-dot.png", 379.0f, 553.0f, 6);
@@ -161,7 +159,6 @@ void Phase5::addOverFace() {
     eyelashRight = addPart(this, "phase5_eyeleshR.png", 472.0f, 606.0f, kOverFaceZ);
     closedEyeLeft = addPart(this, "ph5_Eye_2_L.png", 287.0f, 610.0f, kOverFaceZ);
     closedEyeRight = addPart(this, "ph5_Eye_2_R.png", 470.0f, 610.0f, kOverFaceZ);
-    for (Sprite* eye : {eyelashLeft, eyelashRight, closedEyeLeft, closedEyeRight}) eye->setTag(kEyeFree);
     closedEyeLeft->setVisible(false);
     closedEyeRight->setVisible(false);
 }
@@ -196,8 +193,9 @@ void Phase5::addPage(int page) {
         Vec2 at = entry.iconAt;
         if (!screenClass.isIphone5) at.y += entry.lift;
         Sprite* icon = createSprite(pageLayer[page], entry.icon, at, 1);
-        icon->setOpacity(entry.iconOpacity);
         toolIcon[number] = icon;
+        progress.locked[number] = entry.iconStart == Icon::Locked;
+        showIcon(number);
         if (entry.shadow == Shadow::None) continue;
         Sprite* shadow = createSprite(icon, "SV_Panel_Tool_Shadow.png", shadowPlace(entry.shadow, icon->getContentSize()), -1);
         shadow->setOpacity(entry.shadowOpacity);
@@ -211,7 +209,6 @@ void Phase5::addToolSprite(int number) {
     if (!entry.sprite) return;
     Sprite* sprite = createSprite(this, entry.sprite, kParked, entry.z);
     sprite->setAnchorPoint(entry.anchor);
-    if (number == kLeftCucumber || number == kRightCucumber) sprite->setTag(0);
     toolSprite[number] = sprite;
     if (number == kSpray) {
         sprayParticle = AddParticle(sprite, "SprayBottle.plist", Vec2{100.0f, 167.0f}, false, false, 0);
@@ -235,7 +232,6 @@ void Phase5::addWaterDrops() {
         const Vec2 at = designPoint(kWaterDrops[i - 1].x, kWaterDrops[i - 1].y);
         Sprite* drop = createSprite(this, "phase4_Water_Drop_animation.png", at, kOverFaceZ);
         drop->setOpacity(0);
-        drop->setTag(kDropDry);
         drop->setVisible(false);
         const float delay = 0.5f + tide::randomUnit();
         drop->runAction(tide::RepeatForever::create(tide::Sequence::create(
@@ -248,7 +244,6 @@ void Phase5::addWaterDrops() {
 void Phase5::addSnapshot() {
     faceSnapshot = tide::RenderTexture::create(designPixelsWide(), designPixelsHigh());
     faceSnapshot->setPosition(designPoint(384.0f, 512.0f));
-    faceSnapshot->setTag(kSnapshotEmpty);
     faceSnapshot->setVisible(false);  // until it holds a picture
     addChild(faceSnapshot, kSnapshotZ);
 }
@@ -257,7 +252,6 @@ void Phase5::addCheckPoints() {
     for (int i = 1; i <= kCheckPointCount; ++i) {
         checkPoint[i] = createSprite(this, "pimplyeDumy.png", kCheckPoints[i - 1], kTopZ);
         checkPoint[i]->setVisible(false);
-        checkPoint[i]->setTag(kCheckPointOpen);
     }
 }
 

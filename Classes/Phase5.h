@@ -4,9 +4,10 @@
 // tool from the panel onto the face; each step of the treatment is rewarded with a burst and
 // a voice line, and once every step is done the settings panel invites her to the next level.
 //
-// The level keeps much of its state in the tags of its sprites (the values are below), and
-// its arrays of sprites count from 1 as the tools, pimples and check points are numbered;
-// element 0 is never used.
+// The level keeps its progress through the treatment in a plain model, `progress`, which its
+// logic reads and writes and its sprites only show. Its arrays, and the level's arrays of
+// sprites, count from 1 as the tools, pimples and check points are numbered; element 0 is
+// never used.
 //
 // Two measuring devices. A mask is painted through a snapshot of the face: picking a brush
 // draws the background and the face into a render texture lying over the mask, and every
@@ -56,20 +57,54 @@ public:
     // Check points the spray must cover, of the 24.
     static constexpr int kSprayCheckPoints = 10;
 
-    // Icon opacities: what may be picked.
+    // Icon opacities, which show what may be picked.
     static constexpr uint8_t kIconActive = 255;
     static constexpr uint8_t kIconDecoration = 254;  // bottles, plates and boxes: never picked
     static constexpr uint8_t kIconLocked = 150;      // until an earlier step unlocks it
 
-    // State tags.
-    static constexpr int kCheckPointOpen = 10, kCheckPointCovered = 20;
-    static constexpr int kDropDry = 0, kDropWiped = 10, kDropWet = 20;
-    static constexpr int kOverlayNone = 0, kOverlayWashable = 10;
-    static constexpr int kSnapshotEmpty = 1, kSnapshotHeld = 2;
-    static constexpr int kEyeFree = 10, kEyeCovered = 20;         // eyeballs and lashes
-    static constexpr int kItemGone = 10, kSetDone = 20;           // pimples, marks, brow hairs
-    static constexpr int kLaidOnFace = 20, kCucumberRinsed = 30;  // cucumbers and the nose strip
-    static constexpr int kTreatmentAnnounced = 10;                // on the celebration layer
+    // A water drop on her face: none, wet from a shower, or wiped by the towel (and so not
+    // wetted again until the face is dry all over).
+    enum class Drop { Dry, Wet, Wiped };
+
+    // Where the treatment stands.
+    struct Progress {
+        std::array<Drop, kWaterDropCount + 1> drop{};
+        std::array<bool, kCheckPointCount + 1> pointCovered{};  // by the current brush or spray series
+        // A mask: how much of it is left to wash off (its overlay's opacity shows it), whether
+        // some of it is on her face, to be washed off, and whether a whole mask washed off has
+        // taken what it was for with it.
+        struct Mask {
+            uint8_t left = 0;
+            bool washable = false;
+            bool problemGone = false;
+        };
+        Mask mask;     // page 1: it takes the dirt
+        Mask dotMask;  // page 2: it takes the spots
+        Mask spray;    // never shown
+        bool blackheadsGone = false;  // the nose strip took them
+        // The face snapshot holds a picture of her face as it is; otherwise the next brush or
+        // spray takes a new one.
+        bool snapshotHeld = false;
+        // A cucumber slice lies on her left or right eye; a cream patch under it.
+        bool leftEyeCovered = false;
+        bool rightEyeCovered = false;
+        bool leftLashCovered = false;
+        bool rightLashCovered = false;
+        // By tool: a cucumber slice or the nose strip lies on her face.
+        std::array<bool, kToolCount + 1> laid{};
+        // By tool: its icon is not to be picked until an earlier step unlocks it.
+        std::array<bool, kToolCount + 1> locked{};
+        // Pimples taken, their marks cleaned and brow hairs plucked, one by one, and each set
+        // once all of it is gone.
+        std::array<bool, kPimpleCount + 1> pimpleGone{};
+        std::array<bool, kPimpleCount + 1> markGone{};
+        std::array<bool, kBrowHairCount + 1> browHairGone{};
+        bool pimplesDone = false;
+        bool marksDone = false;
+        bool browHairsDone = false;
+        // The end of the treatment has been celebrated.
+        bool treatmentAnnounced = false;
+    };
 
     static Phase5* create() { return tide::createInitialized<Phase5>(); }
     static tide::Scene* scene() { return screenScene<Phase5>(); }
@@ -167,6 +202,8 @@ public:
     tide::Sprite* eraserDot = nullptr;
     tide::RenderTexture* faceSnapshot = nullptr;
 
+    Progress progress;
+
     // --- the drag -------------------------------------------------------------------------
     int currentTool = 0;
     tide::Vec2 touchPoint;
@@ -230,7 +267,9 @@ private:
     void ringTargets(const std::array<tide::Sprite*, kPimpleCount + 1>& targets);
     void startToolLoop(const char* sound);
     void takeSnapshot();
-    void setTowelLock(int towel, bool locked);
+    void resetMasks(uint8_t left);
+    void setToolLock(int tool, bool locked);
+    void showIcon(int tool);
     void lockTowels();
     void dryAllDrops();
 
@@ -239,14 +278,15 @@ private:
     void applyTool();
     void paintMask(int tool);
     void eraseAlongStroke(int tool);
-    void coverCheckPoints(tide::Sprite* overlay);
+    bool coverCheckPoints();
     void completeMask(int tool);
     void wetFace(int shower);
-    void washMask(int shower, tide::Sprite* overlay, tide::Sprite* problem, bool& washed, const char* line);
+    void washMask(int shower, tide::Sprite* overlay, Progress::Mask& mask, tide::Sprite* problem, bool& washed,
+                  const char* line);
     void dryFace(int towel);
     void layCucumber(int cucumber);
     void rinseCucumbers();
-    void sendCucumberHome(int cucumber, tide::Sprite* eyeball);
+    void sendCucumberHome(int cucumber, bool& eyeCovered);
     void removeBlemishes(int tool);
     void applyEyeCream(int cream);
     void pluckBrowHairs();

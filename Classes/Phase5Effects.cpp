@@ -41,13 +41,10 @@ Rect designRect(float x, float y, float width, float height) {
 Rect wettingArea() { return designRect(270.0f, 735.0f, 200.0f, 200.0f); }
 Rect washingArea() { return designRect(195.0f, 560.0f, 300.0f, 300.0f); }
 
-// Whether all of a set of sprites (counted from 1) carry `tag`, looked at in order.
-template <std::size_t N>
-bool allTagged(const std::array<Sprite*, N>& sprites, int tag) {
-    for (std::size_t i = 1; i < N; ++i) {
-        if (sprites[i]->getTag() != tag) return false;
-    }
-    return true;
+// Whether every element of a set counted from 1 is `value`.
+template <typename T, std::size_t N>
+bool allAre(const std::array<T, N>& set, T value) {
+    return std::all_of(set.begin() + 1, set.end(), [value](T each) { return each == value; });
 }
 
 // The steamer and the sponges: the particle that follows each, how far above the finger,
@@ -135,7 +132,7 @@ void Phase5::paintMask(int brush) {
     tip = touchPoint + brushTipOffset(brush);
     tipMarker->setPosition(tip);
     eraseAlongStroke(brush);
-    coverCheckPoints(dotMask ? dotMaskOverlay : maskOverlay);
+    if (coverCheckPoints()) (dotMask ? progress.dotMask : progress.mask).washable = true;
     if (dotCounter == kCheckPointCount) completeMask(brush);
 }
 
@@ -150,15 +147,17 @@ void Phase5::eraseAlongStroke(int brush) {
     lastTip = tip;
 }
 
-// Check points under the tip count once each; the mask, if any, can be washed off from the
-// first one on.
-void Phase5::coverCheckPoints(Sprite* overlay) {
+// Check points under the tip count once each; whether any did, for a mask can be washed off
+// from the first one on.
+bool Phase5::coverCheckPoints() {
+    bool covered = false;
     for (int i = 1; i <= kCheckPointCount; ++i) {
-        if (checkPoint[i]->getTag() != kCheckPointOpen || !touches(checkPoint[i], tipMarker)) continue;
-        if (overlay) overlay->setTag(kOverlayWashable);
-        checkPoint[i]->setTag(kCheckPointCovered);
+        if (progress.pointCovered[i] || !touches(checkPoint[i], tipMarker)) continue;
+        progress.pointCovered[i] = true;
         ++dotCounter;
+        covered = true;
     }
+    return covered;
 }
 
 void Phase5::completeMask(int brush) {
@@ -192,32 +191,39 @@ void Phase5::wetFace(int shower) {
     EyeClose();
     for (int i = 1; i <= kWaterDropCount; ++i) {
         Sprite* drop = waterDrop[i];
-        if (drop->getTag() != kDropDry) continue;
+        if (progress.drop[i] != Drop::Dry) continue;
+        progress.drop[i] = Drop::Wet;
         drop->setVisible(true);
         drop->runAction(tide::FadeIn::create(1.0f));
-        drop->setTag(kDropWet);
     }
     // Without a whole mask to wash off, a face under the shower is ready for the towel.
-    if (maskComplete == 0) setTowelLock(shower == kShower ? kTowel : kDotMaskTowel, false);
+    if (maskComplete == 0) setToolLock(shower == kShower ? kTowel : kDotMaskTowel, false);
 }
 
 void Phase5::update(float) {
-    if (currentTool == kShower) washMask(kShower, maskOverlay, faceDirt, page1Washed, "FEELING FRESH .mp3");
-    if (currentTool == kDotMaskShower) washMask(kDotMaskShower, dotMaskOverlay, faceDots, page2Washed, "FEELING COOL .mp3");
+    if (currentTool == kShower) {
+        washMask(kShower, maskOverlay, progress.mask, faceDirt, page1Washed, "FEELING FRESH .mp3");
+    }
+    if (currentTool == kDotMaskShower) {
+        washMask(kDotMaskShower, dotMaskOverlay, progress.dotMask, faceDots, page2Washed, "FEELING COOL .mp3");
+    }
 }
 
 // A mask fades under the shower held over the face; a whole mask takes the dirt or the spots
 // with it when it is gone.
-void Phase5::washMask(int shower, Sprite* overlay, Sprite* problem, bool& washed, const char* line) {
-    if (overlay->getTag() != kOverlayWashable || !touches(showerHitBox, washingArea())) return;
-    if (overlay->getOpacity() > 0) {
-        overlay->setOpacity(static_cast<uint8_t>(std::max(0, overlay->getOpacity() - kWashStep)));
+void Phase5::washMask(int shower, Sprite* overlay, Progress::Mask& mask, Sprite* problem, bool& washed,
+                      const char* line) {
+    if (!mask.washable || !touches(showerHitBox, washingArea())) return;
+    if (mask.left > 0) {
+        mask.left = static_cast<uint8_t>(std::max(0, mask.left - kWashStep));
+        overlay->setOpacity(mask.left);
         // What the snapshot shows is out of date: the next brush takes a new one.
-        faceSnapshot->setTag(kSnapshotEmpty);
+        progress.snapshotHeld = false;
     }
-    if (overlay->getOpacity() > 0) return;
+    if (mask.left > 0) return;
     if (maskComplete == 1) {
         maskComplete = 0;
+        mask.problemGone = true;
         problem->setVisible(false);
         if (!washed) {
             washed = true;
@@ -226,10 +232,9 @@ void Phase5::washMask(int shower, Sprite* overlay, Sprite* problem, bool& washed
             playVoice(line);
         }
     }
-    overlay->setTag(kOverlayNone);
+    mask.washable = false;
     overlay->setVisible(false);
-    overlay->setOpacity(0);
-    setTowelLock(shower == kShower ? kTowel : kDotMaskTowel, false);
+    setToolLock(shower == kShower ? kTowel : kDotMaskTowel, false);
     toolEnd(shower, true);
 }
 
@@ -247,19 +252,19 @@ void Phase5::dryFace(int towel) {
     const Rect& wiping = firstPage ? large : small;
     for (int i = 1; i <= kWaterDropCount; ++i) {
         Sprite* drop = waterDrop[i];
-        if (drop->getTag() != kDropWet || !touches(drop, wiping)) continue;
-        drop->setTag(kDropWiped);
+        if (progress.drop[i] != Drop::Wet || !touches(drop, wiping)) continue;
+        progress.drop[i] = Drop::Wiped;
         drop->setOpacity(0);
         drop->setVisible(false);
     }
-    if (!allTagged(waterDrop, kDropWiped)) return;
-    for (int i = 1; i <= kWaterDropCount; ++i) waterDrop[i]->setTag(kDropDry);
+    if (!allAre(progress.drop, Drop::Wiped)) return;
+    progress.drop.fill(Drop::Dry);
     (firstPage ? page1Dried : page2Dried) = true;
     celebrateAt((firstPage ? maskOverlay : dotMaskOverlay)->getPosition());
     EyeOpen();
     RandomVocal();
     toolEnd(currentTool, true);
-    setTowelLock(towel, true);
+    setToolLock(towel, true);
 }
 
 // --- cucumbers -------------------------------------------------------------------------
@@ -269,16 +274,18 @@ void Phase5::layCucumber(int cucumber) {
     Sprite* slice = toolSprite[cucumber];
     struct Eye {
         Sprite* eyeball;
+        bool& covered;
         HintAnimation* hint;
         Vec2 spot;
     };
-    for (const Eye& eye : {Eye{eyeballLeft, roundHint[1], {286.0f, 522.0f}}, Eye{eyeballRight, roundHint[2], {474.0f, 522.0f}}}) {
-        if (!touches(slice, eye.eyeball) || eye.eyeball->getTag() != kEyeFree) continue;
+    for (const Eye& eye : {Eye{eyeballLeft, progress.leftEyeCovered, roundHint[1], {286.0f, 522.0f}},
+                           Eye{eyeballRight, progress.rightEyeCovered, roundHint[2], {474.0f, 522.0f}}}) {
+        if (!touches(slice, eye.eyeball) || eye.covered) continue;
         tide::audio().playEffect("Cucumber put.mp3");
         eye.hint->HideRoundHint();
-        eye.eyeball->setTag(kEyeCovered);
+        eye.covered = true;
         slice->runAction(tide::MoveTo::create(kLaySeconds, eye.spot));
-        slice->setTag(kLaidOnFace);
+        progress.laid[cucumber] = true;
         currentTool = 0;
         EyeClose();
         return;
@@ -289,18 +296,16 @@ void Phase5::layCucumber(int cucumber) {
 void Phase5::rinseCucumbers() {
     showerParticle->setPosition(touchPoint + kShowerSprayOffset);
     showerHitBox->setPosition(touchPoint + kShowerHitBoxOffset);
-    const bool cucumberLaid = toolSprite[kLeftCucumber]->getTag() == kLaidOnFace ||
-                              toolSprite[kRightCucumber]->getTag() == kLaidOnFace;
-    auto coveredEyeUnderShower = [this](const Sprite* eyeball) {
-        return eyeball->getTag() == kEyeCovered && touches(showerHitBox, eyeball);
+    const bool cucumberLaid = progress.laid[kLeftCucumber] || progress.laid[kRightCucumber];
+    auto coveredEyeUnderShower = [this](bool covered, const Sprite* eyeball) {
+        return covered && touches(showerHitBox, eyeball);
     };
-    if (!cucumberLaid || !(coveredEyeUnderShower(eyeballLeft) || coveredEyeUnderShower(eyeballRight))) return;
-    sendCucumberHome(kLeftCucumber, eyeballLeft);
-    sendCucumberHome(kRightCucumber, eyeballRight);
-    for (int cucumber : {kLeftCucumber, kRightCucumber}) {
-        toolSprite[cucumber]->setTag(0);
-        toolSprite[cucumber]->runAction(tide::FadeTo::create(0.1f, 0));
+    if (!cucumberLaid || !(coveredEyeUnderShower(progress.leftEyeCovered, eyeballLeft) ||
+                           coveredEyeUnderShower(progress.rightEyeCovered, eyeballRight))) {
+        return;
     }
+    sendCucumberHome(kLeftCucumber, progress.leftEyeCovered);
+    sendCucumberHome(kRightCucumber, progress.rightEyeCovered);
     EyeOpen();
     if (cucumbersDone) return;
     cucumbersDone = true;
@@ -308,10 +313,10 @@ void Phase5::rinseCucumbers() {
     RandomVocal();
 }
 
-void Phase5::sendCucumberHome(int cucumber, Sprite* eyeball) {
+void Phase5::sendCucumberHome(int cucumber, bool& eyeCovered) {
     toolEnd(cucumber, false);
-    toolSprite[cucumber]->setTag(kCucumberRinsed);
-    eyeball->setTag(kEyeFree);
+    progress.laid[cucumber] = false;
+    eyeCovered = false;
     toolSprite[cucumber]->runAction(tide::FadeTo::create(0.1f, 0));
 }
 
@@ -323,22 +328,20 @@ void Phase5::removeBlemishes(int tool) {
     const bool cotton = tool == kCotton;
     smallTipMarker->setPosition(touchPoint + (cotton ? Vec2{-20.0f, 188.0f} : Vec2{-35.0f, 195.0f}));
     std::array<Sprite*, kPimpleCount + 1>& items = cotton ? pimpleDot : pimple;
+    std::array<bool, kPimpleCount + 1>& gone = cotton ? progress.markGone : progress.pimpleGone;
     for (int i = 1; i <= kPimpleCount; ++i) {
         Sprite* item = items[i];
-        if (item->getTag() == kItemGone || !touches(item, smallTipMarker)) continue;
+        if (gone[i] || !touches(item, smallTipMarker)) continue;
         tide::audio().playEffect(cotton ? "Cotton Swab.mp3" : "pimple remove.mp3");
         roundHint[i]->HideRoundHint();
-        item->setTag(kItemGone);
+        gone[i] = true;
         AddParticle(this, "EatingView_OrangeFruit.plist", item->getPosition(), false, false, 100);
         item->setPosition(kParked);
     }
-    if (!allTagged(items, kItemGone)) return;
-    if (cotton) {
-        pimpleDot[1]->setTag(kSetDone);
-    } else {
-        toolIcon[kCotton]->setOpacity(kIconActive);
-        pimple[1]->setTag(kSetDone);
-    }
+    bool& done = cotton ? progress.marksDone : progress.pimplesDone;
+    if (done || !allAre(gone, true)) return;
+    done = true;
+    if (!cotton) setToolLock(kCotton, false);
     toolEnd(tool, true);
     celebrateAt(maskOverlay->getPosition());
     RandomVocal();
@@ -350,16 +353,16 @@ void Phase5::applyEyeCream(int cream) {
     const bool left = cream == kLeftEyeCream;
     Sprite* patch = toolSprite[cream];
     Sprite* lash = left ? eyelashLeft : eyelashRight;
-    if (!touches(patch, lash) || lash->getTag() != kEyeFree) return;
+    bool& covered = left ? progress.leftLashCovered : progress.rightLashCovered;
+    if (!touches(patch, lash) || covered) return;
     roundHint[left ? 1 : 2]->HideRoundHint();
-    lash->setTag(kEyeCovered);
+    covered = true;
     patch->setRotation(left ? -3.0f : 3.0f);
     patch->runAction(tide::MoveTo::create(kLaySeconds, left ? Vec2{285.0f, 525.0f} : Vec2{473.0f, 524.0f}));
     currentTool = 0;
     tide::audio().playEffect("tape apply.mp3");
-    if (eyelashLeft->getTag() != kEyeCovered || eyelashRight->getTag() != kEyeCovered) return;
-    eyelashLeft->setTag(kEyeFree);
-    eyelashRight->setTag(kEyeFree);
+    if (!progress.leftLashCovered || !progress.rightLashCovered) return;
+    progress.leftLashCovered = progress.rightLashCovered = false;
     toolEnd(kLeftEyeCream, true, 1.5f);
     toolEnd(kRightEyeCream, true, 1.5f);
     if (creamsDone) return;
@@ -377,20 +380,20 @@ void Phase5::pluckBrowHairs() {
     EyeClose();
     for (int i = 1; i <= kBrowHairCount; ++i) {
         Sprite* hair = browHair[i];
-        if (hair->getTag() == kItemGone || !touches(hair, tipMarker)) continue;
+        if (progress.browHairGone[i] || !touches(hair, tipMarker)) continue;
         if (tweezers->getNumberOfRunningActions() == 0) {
             tide::audio().playEffect("tweezer.mp3");
             tweezers->runAction(tide::Sequence::create(CCImageChange::create("Phase5_eye_brow_animation_2.png", 0.1f),
                                                        CCImageChange::create("Phase5_eye_brow_animation_1.png", 0.1f)));
         }
         roundHint[i]->HideRoundHint();
-        hair->setTag(kItemGone);
+        progress.browHairGone[i] = true;
         hair->runAction(tide::Sequence::create(
             tide::Spawn::create(tide::JumpBy::create(0.5f, Vec2{}, 70.0f, 1), tide::RotateBy::create(0.5f, 360.0f)),
             tide::MoveBy::create(1.0f, Vec2{0.0f, -2000.0f})));
     }
-    if (!allTagged(browHair, kItemGone)) return;
-    browHair[1]->setTag(kSetDone);
+    if (progress.browHairsDone || !allAre(progress.browHairGone, true)) return;
+    progress.browHairsDone = true;
     toolEnd(kTweezers, true);
     EyeOpen();
     celebrateAt(maskOverlay->getPosition());
@@ -431,10 +434,10 @@ void Phase5::finishTimedTool(int tool, bool& done) {
 // The strip sticks to the blackheads and waits there for a tap.
 void Phase5::layNoseStrip() {
     Sprite* strip = toolSprite[kNoseStrip];
-    if (!noseDirt->isVisible() || !touches(strip, noseDirt)) return;
+    if (progress.blackheadsGone || !touches(strip, noseDirt)) return;
     const Vec2 nose = noseDirt->getPosition();
     strip->runAction(tide::MoveTo::create(kLaySeconds, Vec2{nose.x, nose.y - 35.0f * PY()}));
-    strip->setTag(kLaidOnFace);
+    progress.laid[kNoseStrip] = true;
     currentTool = 0;
     roundHint[7]->HideRoundHint();
     roundHint[7]->BlinkHint(Vec2{nose.x + 10.0f * PX(), nose.y - 50.0f * PX()}, 0.1f);
@@ -449,12 +452,12 @@ void Phase5::spray() {
         startToolSound("spray.mp3", 0.31f);
     }
     tipMarker->setPosition(touchPoint + Vec2{35.0f * PX(), 172.0f * PY()});
-    coverCheckPoints(nullptr);
+    coverCheckPoints();
     // One move can cover two points at once, so the count may pass the mark rather than meet it.
     if (dotCounter < kSprayCheckPoints) return;
     toolEnd(kSpray, true);
     clear();
-    sprayOverlay->setTag(kOverlayWashable);
+    progress.spray.washable = true;
     sprayDone = true;
     EyeOpen();
     celebrateAt(sprayOverlay->getPosition());

@@ -6,9 +6,9 @@ namespace phase5 {
 
 namespace {
 
-constexpr uint8_t kActive = 255;
-constexpr uint8_t kDecoration = 254;
-constexpr uint8_t kLocked = 150;
+constexpr Icon kActive = Icon::Active;
+constexpr Icon kDecoration = Icon::Decoration;
+constexpr Icon kLocked = Icon::Locked;
 constexpr float kLift = 60.0f;
 constexpr int kToolZ = 30;
 constexpr int kCucumberZ = 28;

@@ -29,13 +29,17 @@ enum class PickHint { None, Eyes, Pimples, PimpleMarks, LeftUnderEye, RightUnder
 // (the spray), or a fresh face (the sponges).
 enum class PickStart { Nothing, Mask, Spray, ClosedEyes, FreshSnapshot, FreshFace };
 
+// How a panel icon starts: a tool to pick, a decoration that is never picked (the bottles,
+// plates and boxes), or a tool locked until an earlier step unlocks it.
+enum class Icon { Active, Decoration, Locked };
+
 // The shadow under a panel icon, placed as a fraction of the icon's size.
 enum class Shadow { None, Plain, Shower, Steamer, Box };
 
 struct Tool {
     int page;
     const char* icon;
-    uint8_t iconOpacity;  // Phase5::kIconActive, kIconDecoration or kIconLocked
+    Icon iconStart;
     const char* sprite;   // the sprite that follows the finger; nullptr for a decoration
     tide::Vec2 anchor;    // of the sprite: the point the finger holds
     int z;                // of the sprite

@@ -40,20 +40,20 @@ std::optional<PanelLevel::ToolPageArrows> Phase5::toolPageArrows() const {
 // --- the end of the treatment ----------------------------------------------------------
 
 void Phase5::viewDone() {
-    if (celebration->getTag() == kTreatmentAnnounced || !treatmentComplete()) return;
+    if (progress.treatmentAnnounced || !treatmentComplete()) return;
     announceTreatmentDone();
 }
 
 // The masks and the nose strip count through what they take off her face.
 bool Phase5::treatmentComplete() const {
-    return !faceDirt->isVisible() && !noseDirt->isVisible() && !faceDots->isVisible() && page1Dried && page2Dried &&
-           cucumbersDone && creamsDone && steamDone && glowDone && shineDone && sprayDone &&
-           pimple[1]->getTag() == kSetDone && pimpleDot[1]->getTag() == kSetDone && browHair[1]->getTag() == kSetDone;
+    return progress.mask.problemGone && progress.blackheadsGone && progress.dotMask.problemGone && page1Dried &&
+           page2Dried && cucumbersDone && creamsDone && steamDone && glowDone && shineDone && sprayDone &&
+           progress.pimplesDone && progress.marksDone && progress.browHairsDone;
 }
 
 void Phase5::announceTreatmentDone() {
     celebration->ResetParticle(true, tide::Vec2{}, 0.5f);
-    celebration->setTag(kTreatmentAnnounced);
+    progress.treatmentAnnounced = true;
     playVoice("THANKS FOR YOUR HELP .mp3");
     settingPanel->nextButton->runAction(tide::RepeatForever::create(tide::Sequence::create(
         tide::ScaleTo::create(kPulseSeconds, 1.1f * PX(), 1.1f * PY()), tide::ScaleTo::create(kPulseSeconds, PX(), PY()))));

@@ -1,6 +1,7 @@
 // The spa's bottom panel: paging it, picking a tool from it, sending tools home, and the
 // resets the tools share.
 #include <initializer_list>
+#include <utility>
 
 #include "HintAnimation.h"
 #include "NodeBuilders.h"
@@ -95,8 +96,8 @@ void Phase5::showPageIcons() {
 // Icons of other pages are at scale 0 and so never hit; decorations and locked tools are
 // not picked.
 bool Phase5::iconHit(int number, Vec2 point) const {
-    const Sprite* icon = toolIcon[number];
-    return icon->getOpacity() == kIconActive && icon->getBoundingBox().containsPoint(point);
+    return tool(number).iconStart != Icon::Decoration && !progress.locked[number] &&
+           toolIcon[number]->getBoundingBox().containsPoint(point);
 }
 
 namespace {
@@ -164,7 +165,7 @@ void Phase5::ringHint(PickHint hint) {
         case PickHint::LeftUnderEye: return roundHint[1]->RoundHint(kLeftUnderEye, kHintDelay);
         case PickHint::RightUnderEye: return roundHint[2]->RoundHint(kRightUnderEye, kHintDelay);
         case PickHint::NoseDirt:
-            if (noseDirt->isVisible()) roundHint[7]->RoundHint(noseDirt->getPosition(), kHintDelay);
+            if (!progress.blackheadsGone) roundHint[7]->RoundHint(noseDirt->getPosition(), kHintDelay);
             return;
     }
 }
@@ -187,7 +188,7 @@ void Phase5::startPicked(int tool, PickStart start) {
 // shown under a new snapshot of the face.
 void Phase5::startMask(int brush) {
     dryAllDrops();
-    setTowelLock(brush == kMaskBrush ? kTowel : kDotMaskTowel, true);
+    setToolLock(brush == kMaskBrush ? kTowel : kDotMaskTowel, true);
     lastTip = touchPoint + brushTipOffset(brush);
     (brush == kMaskBrush ? maskOverlay : dotMaskOverlay)->setVisible(true);
     reset();
@@ -202,14 +203,15 @@ void Phase5::startToolLoop(const char* sound) { toolSoundId = tide::audio().play
 // The strip laid on the nose comes off with a tap, taking the blackheads with it.
 void Phase5::peelNoseStrip(Vec2 point) {
     Sprite* strip = toolSprite[kNoseStrip];
-    if (strip->getTag() != kLaidOnFace || !strip->getBoundingBox().containsPoint(point)) return;
+    if (!progress.laid[kNoseStrip] || !strip->getBoundingBox().containsPoint(point)) return;
     tide::audio().playEffect("tape release.mp3");
-    strip->setTag(0);
+    progress.laid[kNoseStrip] = false;
     roundHint[7]->HideHint();
     celebration->ResetParticle(false, noseDirt->getPosition(), 0.1f);
     RandomVocal();
     toolEnd(kNoseStrip, true, 0.2f);
     if (!noseStripDone) {
+        progress.blackheadsGone = true;
         noseDirt->setVisible(false);
         noseStripDone = true;
     }
@@ -258,14 +260,11 @@ void Phase5::toolEnd(int tool, bool finish, float delay) {
 // --- resets ----------------------------------------------------------------------------
 
 void Phase5::reset() {
-    if (faceSnapshot->getTag() != kSnapshotEmpty) return;
+    if (progress.snapshotHeld) return;
     maskComplete = 0;
     dotCounter = 0;
-    for (int i = 1; i <= kCheckPointCount; ++i) checkPoint[i]->setTag(kCheckPointOpen);
-    for (Sprite* overlay : {maskOverlay, dotMaskOverlay, sprayOverlay}) {
-        overlay->setTag(kOverlayNone);
-        overlay->setOpacity(255);
-    }
+    progress.pointCovered.fill(false);
+    resetMasks(255);
     takeSnapshot();
 }
 
@@ -273,7 +272,7 @@ void Phase5::reset() {
 // background and the body layer are drawn in the spa layer's own space, which is the
 // snapshot's, so the picture lines up whatever the layer's or the scene's scale.
 void Phase5::takeSnapshot() {
-    faceSnapshot->setTag(kSnapshotHeld);
+    progress.snapshotHeld = true;
     faceSnapshot->setVisible(true);
     faceSnapshot->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f);
     background->visit();
@@ -286,7 +285,7 @@ void Phase5::takeSnapshot() {
 void Phase5::clear() {
     unscheduleUpdate();
     faceSnapshot->clear(0.0f, 0.0f, 0.0f, 0.0f);
-    faceSnapshot->setTag(kSnapshotEmpty);
+    progress.snapshotHeld = false;
     faceSnapshot->setVisible(false);
 }
 
@@ -295,31 +294,49 @@ void Phase5::resetAllInNextPrev() {
     maskComplete = 0;
     clear();
     dryAllDrops();
-    for (Sprite* overlay : {maskOverlay, dotMaskOverlay, sprayOverlay}) {
-        overlay->setTag(kOverlayNone);
-        overlay->setOpacity(0);
-        overlay->setVisible(false);
-    }
+    resetMasks(0);
+    for (Sprite* overlay : {maskOverlay, dotMaskOverlay, sprayOverlay}) overlay->setVisible(false);
     lockTowels();
     dotCounter = 0;
-    for (int i = 1; i <= kCheckPointCount; ++i) checkPoint[i]->setTag(kCheckPointOpen);
-    for (Sprite* eye : {eyeballLeft, eyeballRight, eyelashLeft, eyelashRight}) eye->setTag(kEyeFree);
+    progress.pointCovered.fill(false);
+    progress.leftEyeCovered = progress.rightEyeCovered = false;
+    progress.leftLashCovered = progress.rightLashCovered = false;
     for (int laid : {kLeftCucumber, kRightCucumber, kLeftEyeCream, kRightEyeCream, kNoseStrip}) park(toolSprite[laid]);
-    for (int tagged : {kLeftCucumber, kRightCucumber, kNoseStrip}) toolSprite[tagged]->setTag(0);
+    progress.laid.fill(false);
     roundHint[7]->HideHint();
 }
 
+// Each mask back to nothing to wash off, with `left` of it on her face, as its overlay shows.
+void Phase5::resetMasks(uint8_t left) {
+    const std::pair<Progress::Mask&, Sprite*> masks[] = {
+        {progress.mask, maskOverlay}, {progress.dotMask, dotMaskOverlay}, {progress.spray, sprayOverlay}};
+    for (const auto& [mask, overlay] : masks) {
+        mask.washable = false;
+        mask.left = left;
+        overlay->setOpacity(left);
+    }
+}
+
 void Phase5::dryAllDrops() {
+    progress.drop.fill(Drop::Dry);
     for (int i = 1; i <= kWaterDropCount; ++i) {
-        waterDrop[i]->setTag(kDropDry);
         waterDrop[i]->setOpacity(0);
         waterDrop[i]->setVisible(false);
     }
 }
 
-void Phase5::setTowelLock(int towel, bool locked) { toolIcon[towel]->setOpacity(locked ? kIconLocked : kIconActive); }
+void Phase5::setToolLock(int number, bool locked) {
+    progress.locked[number] = locked;
+    showIcon(number);
+}
+
+// A locked icon is dimmed; a decoration's opacity is a shade off full.
+void Phase5::showIcon(int number) {
+    const bool decoration = tool(number).iconStart == Icon::Decoration;
+    toolIcon[number]->setOpacity(decoration ? kIconDecoration : progress.locked[number] ? kIconLocked : kIconActive);
+}
 
 void Phase5::lockTowels() {
-    setTowelLock(kTowel, true);
-    setTowelLock(kDotMaskTowel, true);
+    setToolLock(kTowel, true);
+    setToolLock(kDotMaskTowel, true);
 }

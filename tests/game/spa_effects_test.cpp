@@ -51,8 +51,8 @@ TEST_F(SpaEffects, MaskCountsEachCheckPointOnceAndIsCompleteAtTheLast) {
     EXPECT_EQ(spa->dotCounter, Phase5::kCheckPointCount);
     EXPECT_EQ(spa->maskComplete, 1);
     EXPECT_EQ(spa->currentTool, 0) << "the brush goes home";
-    EXPECT_EQ(spa->faceSnapshot->getTag(), Phase5::kSnapshotEmpty) << "the whole mask shows";
-    EXPECT_EQ(spa->maskOverlay->getTag(), Phase5::kOverlayWashable);
+    EXPECT_FALSE(spa->progress.snapshotHeld) << "the whole mask shows";
+    EXPECT_TRUE(spa->progress.mask.washable);
     EXPECT_TRUE(spa->maskBrushDone);
     up();
     wait(0.9);
@@ -71,7 +71,7 @@ TEST_F(SpaEffects, CheckPointCoveredAgainCountsOnce) {
     moveTo(tipOn(kDotMaskBrush, checkPoint(10)) + Vec2{3.0f, 3.0f});
     moveTo(tipOn(kDotMaskBrush, checkPoint(10)));
     EXPECT_EQ(spa->dotCounter, once);
-    EXPECT_EQ(spa->dotMaskOverlay->getTag(), Phase5::kOverlayWashable) << "washable from the first point";
+    EXPECT_TRUE(spa->progress.dotMask.washable) << "washable from the first point";
 }
 
 TEST_F(SpaEffects, SprayIsDoneAtItsTenthCheckPointEvenWhenOneMoveCoversTwo) {
@@ -82,7 +82,7 @@ TEST_F(SpaEffects, SprayIsDoneAtItsTenthCheckPointEvenWhenOneMoveCoversTwo) {
         EXPECT_EQ(spa->sprayDone, spa->dotCounter >= Phase5::kSprayCheckPoints) << "check point " << i;
     }
     EXPECT_TRUE(spa->sprayDone);
-    EXPECT_EQ(spa->sprayOverlay->getTag(), Phase5::kOverlayWashable);
+    EXPECT_TRUE(spa->progress.spray.washable);
     EXPECT_TRUE(capture.captured(spa->background)) << "the spray too works on a fresh snapshot";
     up();
 
@@ -90,7 +90,7 @@ TEST_F(SpaEffects, SprayIsDoneAtItsTenthCheckPointEvenWhenOneMoveCoversTwo) {
     wait(0.5);
     pick(kSpray);
     ASSERT_EQ(spa->dotCounter, 0);
-    for (int i = 1; i <= 9; ++i) spa->checkPoint[i]->setTag(Phase5::kCheckPointCovered);
+    for (int i = 1; i <= 9; ++i) spa->progress.pointCovered[i] = true;
     spa->dotCounter = 9;
     spa->sprayDone = false;
     const Vec2 between = (checkPoint(13) + checkPoint(14)) * 0.5f;
@@ -131,7 +131,7 @@ TEST_F(SpaEffects, StrokeStampsEveryUnitOfItsLengthInOneDraw) {
 TEST_F(SpaEffects, WholeMaskWashesOffInEightyFiveFramesTakingTheDirtOnce) {
     brushCheckPoints(kMaskBrush, 1, Phase5::kCheckPointCount);
     ASSERT_EQ(spa->maskComplete, 1);
-    spa->maskOverlay->setOpacity(255);
+    spa->progress.mask.left = 255;
     pick(kShower);
     moveTo(kShowerOverFace);  // the first frame under the shower
     director.stepFrames(83);
@@ -140,7 +140,7 @@ TEST_F(SpaEffects, WholeMaskWashesOffInEightyFiveFramesTakingTheDirtOnce) {
     director.stepFrames(1);
     EXPECT_FALSE(spa->faceDirt->isVisible());
     EXPECT_FALSE(spa->maskOverlay->isVisible());
-    EXPECT_EQ(spa->maskOverlay->getTag(), Phase5::kOverlayNone);
+    EXPECT_FALSE(spa->progress.mask.washable);
     EXPECT_EQ(spa->toolIcon[kTowel]->getOpacity(), Phase5::kIconActive);
     EXPECT_EQ(spa->currentTool, 0) << "the shower goes home";
     EXPECT_EQ(played("FEELING FRESH .mp3"), 1u);
@@ -166,24 +166,24 @@ TEST_F(SpaEffects, DropNeverWettedKeepsTheFaceFromBeingDry) {
     slideTo(kShowerOverFace, 2);
     up();
     // As if the shower had missed one.
-    spa->waterDrop[5]->setTag(Phase5::kDropDry);
+    spa->progress.drop[5] = Phase5::Drop::Dry;
     spa->waterDrop[5]->setVisible(false);
     wait(0.5);
     towelDrops(kTowel);
     EXPECT_FALSE(spa->page1Dried);
-    EXPECT_EQ(spa->waterDrop[1]->getTag(), Phase5::kDropWiped);
+    EXPECT_EQ(spa->progress.drop[1], Phase5::Drop::Wiped);
 
     wait(0.5);
     pick(kShower);
     slideTo(kShowerOverFace, 2);
     up();
-    EXPECT_EQ(spa->waterDrop[5]->getTag(), Phase5::kDropWet);
-    EXPECT_EQ(spa->waterDrop[1]->getTag(), Phase5::kDropWiped) << "a wiped drop stays wiped";
+    EXPECT_EQ(spa->progress.drop[5], Phase5::Drop::Wet);
+    EXPECT_EQ(spa->progress.drop[1], Phase5::Drop::Wiped) << "a wiped drop stays wiped";
     wait(0.5);
     pick(kTowel);
     slideTo(towelOn(kTowel, dropPlace(5)), 3);
     EXPECT_TRUE(spa->page1Dried);
-    EXPECT_EQ(spa->waterDrop[1]->getTag(), Phase5::kDropDry) << "ready for the next shower";
+    EXPECT_EQ(spa->progress.drop[1], Phase5::Drop::Dry) << "ready for the next shower";
     EXPECT_EQ(spa->toolIcon[kTowel]->getOpacity(), Phase5::kIconLocked) << "the towel rests";
     EXPECT_EQ(spa->currentTool, 0);
     up();
@@ -199,25 +199,25 @@ TEST_F(SpaEffects, CucumbersStayOnTheEyesUntilThePageThreeShowerRinsesThem) {
     pick(kRightCucumber);
     slideTo(holding(kRightCucumber, spa->eyeballLeft->getPosition()), 4);
     EXPECT_EQ(spa->currentTool, 0) << "laid, the drag is over";
-    EXPECT_EQ(right->getTag(), Phase5::kLaidOnFace);
-    EXPECT_EQ(spa->eyeballLeft->getTag(), Phase5::kEyeCovered);
+    EXPECT_TRUE(spa->progress.laid[kRightCucumber]);
+    EXPECT_TRUE(spa->progress.leftEyeCovered);
     slideTo({600.0f, 200.0f}, 2);
     up();
     wait(0.5);
     EXPECT_EQ(right->getPosition(), Vec2(286.0f, 522.0f)) << "it stays on the eye";
     layTool(kLeftCucumber, spa->eyeballRight->getPosition());
-    EXPECT_EQ(left->getTag(), Phase5::kLaidOnFace);
-    EXPECT_EQ(spa->eyeballRight->getTag(), Phase5::kEyeCovered);
+    EXPECT_TRUE(spa->progress.laid[kLeftCucumber]);
+    EXPECT_TRUE(spa->progress.rightEyeCovered);
     EXPECT_TRUE(spa->closedEyeLeft->isVisible());
 
     pick(kRinseShower);
     slideTo({650.0f, 350.0f}, 2);
-    EXPECT_EQ(left->getTag(), Phase5::kLaidOnFace) << "a shower beside the face rinses nothing";
+    EXPECT_TRUE(spa->progress.laid[kLeftCucumber]) << "a shower beside the face rinses nothing";
     slideTo(spa->eyeballRight->getPosition() + Vec2{133.0f, -14.0f}, 3);
-    EXPECT_EQ(left->getTag(), 0);
-    EXPECT_EQ(right->getTag(), 0);
-    EXPECT_EQ(spa->eyeballLeft->getTag(), Phase5::kEyeFree);
-    EXPECT_EQ(spa->eyeballRight->getTag(), Phase5::kEyeFree);
+    EXPECT_FALSE(spa->progress.laid[kLeftCucumber]);
+    EXPECT_FALSE(spa->progress.laid[kRightCucumber]);
+    EXPECT_FALSE(spa->progress.leftEyeCovered);
+    EXPECT_FALSE(spa->progress.rightEyeCovered);
     EXPECT_TRUE(spa->cucumbersDone);
     EXPECT_FALSE(spa->closedEyeLeft->isVisible());
     up();
@@ -269,7 +269,7 @@ TEST_F(SpaEffects, CottonOpensOnceEveryPimpleIsGone) {
     up();
     removeAll(kPimpleRemover);
     for (int i = 1; i <= Phase5::kPimpleCount; ++i) EXPECT_EQ(spa->pimple[i]->getPosition(), phase5::kParked);
-    EXPECT_EQ(spa->pimple[1]->getTag(), Phase5::kSetDone);
+    EXPECT_TRUE(spa->progress.pimplesDone);
     EXPECT_EQ(played("pimple remove.mp3"), 8u);
     EXPECT_EQ(spa->toolIcon[kCotton]->getOpacity(), Phase5::kIconActive);
 }
@@ -278,7 +278,7 @@ TEST_F(SpaEffects, NoseStripStaysOnTheNoseUntilTappedOff) {
     turnTo(5);
     tide::Sprite* strip = spa->toolSprite[kNoseStrip];
     layTool(kNoseStrip, spa->noseDirt->getPosition() - Vec2{0.0f, 60.0f});
-    EXPECT_EQ(strip->getTag(), Phase5::kLaidOnFace);
+    EXPECT_TRUE(spa->progress.laid[kNoseStrip]);
     wait(0.3);
     EXPECT_EQ(strip->getPosition(), spa->noseDirt->getPosition() - Vec2(0.0f, 35.0f));
     EXPECT_EQ(spa->roundHint[7]->getLocalZOrder(), 30);
@@ -288,13 +288,13 @@ TEST_F(SpaEffects, NoseStripStaysOnTheNoseUntilTappedOff) {
     EXPECT_EQ(played("tape release.mp3"), 1u);
     EXPECT_FALSE(spa->noseDirt->isVisible());
     EXPECT_TRUE(spa->noseStripDone);
-    EXPECT_EQ(strip->getTag(), 0);
+    EXPECT_FALSE(spa->progress.laid[kNoseStrip]);
     wait(0.8);
     EXPECT_EQ(strip->getPosition(), phase5::kParked);
     EXPECT_EQ(spa->toolIcon[kNoseStrip]->getScale(), 1.0f);
 
     layTool(kNoseStrip, spa->noseDirt->getPosition() - Vec2{0.0f, 60.0f});
-    EXPECT_EQ(strip->getTag(), 0) << "nothing left to take off";
+    EXPECT_FALSE(spa->progress.laid[kNoseStrip]) << "nothing left to take off";
 }
 
 // A tool's own sound (the mask's spread, the towel's rub, the spray's puff) is cut off a moment

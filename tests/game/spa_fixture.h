@@ -110,7 +110,7 @@ protected:
     }
     int coveredCheckPoints() const {
         int covered = 0;
-        for (int i = 1; i <= Phase5::kCheckPointCount; ++i) covered += spa->checkPoint[i]->getTag() == Phase5::kCheckPointCovered;
+        for (int i = 1; i <= Phase5::kCheckPointCount; ++i) covered += spa->progress.pointCovered[i];
         return covered;
     }
     static Vec2 checkPoint(int i) { return phase5::kCheckPoints[static_cast<std::size_t>(i - 1)]; }

@@ -26,11 +26,11 @@ TEST_F(SpaProgress, WholeTreatmentEndsOnceWithThanksBurstAndPulsingNextLevel) {
     treatCucumberPage();
     EXPECT_TRUE(spa->cucumbersDone);
     treatPimplePage();
-    EXPECT_EQ(spa->pimple[1]->getTag(), Phase5::kSetDone);
-    EXPECT_EQ(spa->pimpleDot[1]->getTag(), Phase5::kSetDone);
+    EXPECT_TRUE(spa->progress.pimplesDone);
+    EXPECT_TRUE(spa->progress.marksDone);
     EXPECT_TRUE(spa->creamsDone);
     treatBrowPage();
-    EXPECT_EQ(spa->browHair[1]->getTag(), Phase5::kSetDone);
+    EXPECT_TRUE(spa->progress.browHairsDone);
     EXPECT_TRUE(spa->steamDone);
     EXPECT_FALSE(spa->noseDirt->isVisible());
     EXPECT_EQ(played(kThanks), 0u) << "not before every step is done";
@@ -41,7 +41,7 @@ TEST_F(SpaProgress, WholeTreatmentEndsOnceWithThanksBurstAndPulsingNextLevel) {
     EXPECT_TRUE(spa->shineDone);
 
     EXPECT_EQ(played(kThanks), 1u);
-    EXPECT_EQ(spa->celebration->getTag(), Phase5::kTreatmentAnnounced);
+    EXPECT_TRUE(spa->progress.treatmentAnnounced);
     EXPECT_GT(spa->settingPanel->nextButton->getNumberOfRunningActions(), 0u) << "the next level beckons";
     wait(0.6);
     EXPECT_EQ(played("PARTICLE.mp3"), 1u);
@@ -59,14 +59,15 @@ struct Unfinished {
 
 class SpaEnd : public SpaTest, public ::testing::WithParamInterface<Unfinished> {
 protected:
-    // Every step done, as the steps leave the face, without playing them.
+    // Every step done, as the steps leave the progress, without playing them.
     void finishEverything() {
-        for (tide::Sprite* problem : {spa->faceDirt, spa->noseDirt, spa->faceDots}) problem->setVisible(false);
+        Phase5::Progress& progress = spa->progress;
+        progress.mask.problemGone = progress.dotMask.problemGone = progress.blackheadsGone = true;
         for (bool Phase5::*flag : {&Phase5::page1Dried, &Phase5::page2Dried, &Phase5::cucumbersDone, &Phase5::creamsDone,
                                    &Phase5::steamDone, &Phase5::glowDone, &Phase5::shineDone, &Phase5::sprayDone}) {
             spa->*flag = true;
         }
-        for (tide::Sprite* set : {spa->pimple[1], spa->pimpleDot[1], spa->browHair[1]}) set->setTag(Phase5::kSetDone);
+        progress.pimplesDone = progress.marksDone = progress.browHairsDone = true;
     }
 };
 
@@ -75,14 +76,14 @@ TEST_P(SpaEnd, WaitsForEveryStep) {
     GetParam().undo(*spa);
     wait(1.0);
     EXPECT_EQ(played(kThanks), 0u);
-    EXPECT_NE(spa->celebration->getTag(), Phase5::kTreatmentAnnounced);
+    EXPECT_FALSE(spa->progress.treatmentAnnounced);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, SpaEnd,
-    ::testing::Values(Unfinished{"dirt", [](Phase5& s) { s.faceDirt->setVisible(true); }},
-                      Unfinished{"spots", [](Phase5& s) { s.faceDots->setVisible(true); }},
-                      Unfinished{"blackheads", [](Phase5& s) { s.noseDirt->setVisible(true); }},
+    ::testing::Values(Unfinished{"dirt", [](Phase5& s) { s.progress.mask.problemGone = false; }},
+                      Unfinished{"spots", [](Phase5& s) { s.progress.dotMask.problemGone = false; }},
+                      Unfinished{"blackheads", [](Phase5& s) { s.progress.blackheadsGone = false; }},
                       Unfinished{"page1drying", [](Phase5& s) { s.page1Dried = false; }},
                       Unfinished{"page2drying", [](Phase5& s) { s.page2Dried = false; }},
                       Unfinished{"cucumbers", [](Phase5& s) { s.cucumbersDone = false; }},
@@ -91,9 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Unfinished{"glow", [](Phase5& s) { s.glowDone = false; }},
                       Unfinished{"shine", [](Phase5& s) { s.shineDone = false; }},
                       Unfinished{"spray", [](Phase5& s) { s.sprayDone = false; }},
-                      Unfinished{"pimples", [](Phase5& s) { s.pimple[1]->setTag(Phase5::kItemGone); }},
-                      Unfinished{"marks", [](Phase5& s) { s.pimpleDot[1]->setTag(Phase5::kItemGone); }},
-                      Unfinished{"browhairs", [](Phase5& s) { s.browHair[1]->setTag(Phase5::kItemGone); }}),
+                      Unfinished{"pimples", [](Phase5& s) { s.progress.pimplesDone = false; }},
+                      Unfinished{"marks", [](Phase5& s) { s.progress.marksDone = false; }},
+                      Unfinished{"browhairs", [](Phase5& s) { s.progress.browHairsDone = false; }}),
     [](const ::testing::TestParamInfo<Unfinished>& info) { return std::string(info.param.what); });
 
 TEST_F(SpaEnd, NeedsNeitherTheMaskFlagsNorTheStripFlag) {

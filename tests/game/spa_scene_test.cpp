@@ -54,18 +54,19 @@ TEST_F(SpaTest, OnlyTheFirstPageComesInAndOnlyAfterASecond) {
 
 TEST_F(SpaTest, StartsWithAnEmptySnapshotADryFaceAndTheLaterToolsLocked) {
     EXPECT_EQ(spa->whichLevel, kSpaLevel);
-    EXPECT_EQ(spa->faceSnapshot->getTag(), Phase5::kSnapshotEmpty);
+    EXPECT_FALSE(spa->progress.snapshotHeld);
     EXPECT_TRUE(capture.capturedTextures.empty()) << "nothing drawn into it yet";
     for (int i = 1; i <= Phase5::kCheckPointCount; ++i) {
-        EXPECT_EQ(spa->checkPoint[i]->getTag(), Phase5::kCheckPointOpen);
+        EXPECT_FALSE(spa->progress.pointCovered[i]);
         EXPECT_FALSE(spa->checkPoint[i]->isVisible());
     }
     for (int i = 1; i <= Phase5::kWaterDropCount; ++i) {
-        EXPECT_EQ(spa->waterDrop[i]->getTag(), Phase5::kDropDry);
+        EXPECT_EQ(spa->progress.drop[i], Phase5::Drop::Dry);
         EXPECT_FALSE(spa->waterDrop[i]->isVisible());
     }
-    for (tide::Sprite* eye : {spa->eyeballLeft, spa->eyeballRight, spa->eyelashLeft, spa->eyelashRight}) {
-        EXPECT_EQ(eye->getTag(), Phase5::kEyeFree);
+    for (bool covered : {spa->progress.leftEyeCovered, spa->progress.rightEyeCovered, spa->progress.leftLashCovered,
+                         spa->progress.rightLashCovered}) {
+        EXPECT_FALSE(covered);
     }
     EXPECT_FALSE(spa->closedEyeLeft->isVisible());
     for (int tool : {phase5::kTowel, phase5::kDotMaskTowel, phase5::kCotton}) {

@@ -105,7 +105,7 @@ TEST_F(SpaTest, TouchThatEndsWithNoToolStillStopsTheToolSoundAndPutsEffectsAway)
 TEST_F(SpaTest, BrushTakesASnapshotOnlyWhenNoneIsHeldSoAMaskCanBeContinued) {
     EXPECT_TRUE(capture.capturedTextures.empty());
     brushCheckPoints(kMaskBrush, 1, 3);
-    EXPECT_EQ(spa->faceSnapshot->getTag(), Phase5::kSnapshotHeld);
+    EXPECT_TRUE(spa->progress.snapshotHeld);
     EXPECT_TRUE(capture.captured(spa->background)) << "the face went into the snapshot";
     EXPECT_TRUE(spa->maskOverlay->isVisible());
     const int first = spa->dotCounter;
@@ -117,7 +117,7 @@ TEST_F(SpaTest, BrushTakesASnapshotOnlyWhenNoneIsHeldSoAMaskCanBeContinued) {
     EXPECT_FALSE(capture.captured(spa->background)) << "no second snapshot";
     EXPECT_GT(spa->dotCounter, first) << "the count goes on";
     EXPECT_EQ(spa->dotCounter, coveredCheckPoints());
-    EXPECT_EQ(spa->checkPoint[1]->getTag(), Phase5::kCheckPointCovered);
+    EXPECT_TRUE(spa->progress.pointCovered[1]);
 }
 
 TEST_F(SpaTest, PageChangeAndSpongesResetTheFaceButKeepWhatIsDone) {
@@ -127,7 +127,7 @@ TEST_F(SpaTest, PageChangeAndSpongesResetTheFaceButKeepWhatIsDone) {
     up();
     ASSERT_EQ(spa->toolIcon[kTowel]->getOpacity(), Phase5::kIconActive);
     turnTo(6);
-    EXPECT_EQ(spa->faceSnapshot->getTag(), Phase5::kSnapshotEmpty);
+    EXPECT_FALSE(spa->progress.snapshotHeld);
     EXPECT_EQ(spa->maskComplete, 0);
     EXPECT_EQ(spa->dotCounter, 0);
     EXPECT_FALSE(spa->maskOverlay->isVisible());
@@ -138,9 +138,9 @@ TEST_F(SpaTest, PageChangeAndSpongesResetTheFaceButKeepWhatIsDone) {
     pick(kSpray);
     slideTo(tipOn(kSpray, checkPoint(1)), 2);
     up();
-    ASSERT_EQ(spa->faceSnapshot->getTag(), Phase5::kSnapshotHeld);
+    ASSERT_TRUE(spa->progress.snapshotHeld);
     pick(kGlowSponge);
-    EXPECT_EQ(spa->faceSnapshot->getTag(), Phase5::kSnapshotEmpty) << "the sponge resets as a page change does";
+    EXPECT_FALSE(spa->progress.snapshotHeld) << "the sponge resets as a page change does";
     EXPECT_FALSE(director.getScheduler().isUpdateScheduled(spa)) << "no washing until the next touch";
     up();
     pick(kShineSponge);
@@ -154,7 +154,7 @@ TEST_F(SpaTest, TowelOpensAtOnceUnderAShowerWithoutAWholeMask) {
     pick(kShower);
     slideTo(kShowerOverFace, 2);
     EXPECT_EQ(spa->toolIcon[kTowel]->getOpacity(), Phase5::kIconActive);
-    EXPECT_EQ(spa->waterDrop[1]->getTag(), Phase5::kDropWet);
+    EXPECT_EQ(spa->progress.drop[1], Phase5::Drop::Wet);
     EXPECT_TRUE(spa->waterDrop[1]->isVisible());
     up();
     pick(kTowel);
@@ -162,7 +162,7 @@ TEST_F(SpaTest, TowelOpensAtOnceUnderAShowerWithoutAWholeMask) {
     up();
     pick(kMaskBrush);
     EXPECT_EQ(spa->toolIcon[kTowel]->getOpacity(), Phase5::kIconLocked) << "a new mask locks it";
-    EXPECT_EQ(spa->waterDrop[1]->getTag(), Phase5::kDropDry) << "and dries the face";
+    EXPECT_EQ(spa->progress.drop[1], Phase5::Drop::Dry) << "and dries the face";
     up();
 }
 
