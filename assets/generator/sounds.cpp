@@ -252,21 +252,26 @@ std::vector<Part> arrange(const std::vector<Section>& sections) {
   return {lead, bass, pad[0], pad[1], pad[2], bubbles};
 }
 
-// Two bouncy tunes in C major for the sea: the menu's and the levels', each the theme, an
-// answer, the theme with bubbles rising and a second answer, a little over a minute.
+// A sea tune of a little over a minute: the theme, an answer, the theme with bubbles rising and
+// a second answer (the two answers drawn from `seed` and the seed after it).
+std::vector<Part> seaTune(const Notes& theme, const std::vector<int>& chords,
+                          const std::vector<int>& answerChords, std::uint64_t seed) {
+  return arrange({{theme, chords, false},
+                  {answer(answerChords, seed), answerChords, false},
+                  {theme, chords, true},
+                  {answer(answerChords, seed + 1), answerChords, true}});
+}
+
+// Two bouncy tunes in C major for the sea: the menu's and the levels'.
 void addMusic(Catalog& catalog) {
   Notes menuTheme = {
       {C5, 1}, {G4, 0.5}, {A4, 0.5}, {C5, 1}, {E5, 1}, {D5, 1}, {C5, 0.5}, {A4, 0.5}, {G4, 2},
       {A4, 1}, {C5, 0.5}, {D5, 0.5}, {E5, 1}, {D5, 1}, {C5, 1}, {A4, 0.5}, {G4, 0.5}, {E4, 2},
       {F4, 1}, {A4, 0.5}, {C5, 0.5}, {D5, 1}, {C5, 1}, {B4, 1}, {G4, 0.5}, {A4, 0.5}, {B4, 2},
       {C5, 1}, {E5, 0.5}, {D5, 0.5}, {C5, 1}, {G4, 1}, {E4, 1}, {D4, 1}, {C4, 2}};
-  std::vector<int> menuChords = {C3, A3 - 12, F3, G3, F3, C3, G3, C3};
-  std::vector<int> menuAnswer = {F3, G3, E3, A3 - 12, D3, G3, C3, G3};
   catalog.sound("main screen.mp3",
-                tune(arrange({{menuTheme, menuChords, false},
-                              {answer(menuAnswer, 11), menuAnswer, false},
-                              {menuTheme, menuChords, true},
-                              {answer(menuAnswer, 12), menuAnswer, true}}),
+                tune(seaTune(menuTheme, {C3, A3 - 12, F3, G3, F3, C3, G3, C3},
+                             {F3, G3, E3, A3 - 12, D3, G3, C3, G3}, 11),
                      120));
 
   Notes levelTheme = {
@@ -276,13 +281,9 @@ void addMusic(Catalog& catalog) {
       {B4, 0.5}, {A4, 1}, {G4, 0.5}, {A4, 0.5}, {B4, 1}, {kRest, 1}, {C5, 0.5}, {E5, 0.5},
       {D5, 1}, {B4, 0.5}, {G4, 0.5}, {A4, 1}, {B4, 0.5}, {D5, 0.5}, {C5, 2}, {G4, 1},
       {E4, 0.5}, {D4, 0.5}, {C4, 2}};
-  std::vector<int> levelChords = {C3, G3, F3, G3, F3, C3, G3, C3};
-  std::vector<int> levelAnswer = {A3 - 12, E3, F3, C3, D3, G3, E3, G3};
   catalog.sound("level screen.mp3",
-                tune(arrange({{levelTheme, levelChords, false},
-                              {answer(levelAnswer, 21), levelAnswer, false},
-                              {levelTheme, levelChords, true},
-                              {answer(levelAnswer, 22), levelAnswer, true}}),
+                tune(seaTune(levelTheme, {C3, G3, F3, G3, F3, C3, G3, C3},
+                             {A3 - 12, E3, F3, C3, D3, G3, E3, G3}, 21),
                      112));
 }
 
