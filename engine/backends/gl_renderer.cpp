@@ -116,6 +116,7 @@ bool GlRenderer::setUp() {
 
     const auto* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     deviceName_ = device != nullptr ? device : "unknown";
+    handOverQuads_ = deviceName_.find("llvmpipe") != std::string::npos ? kSoftwareHandOverQuads : 0;
     TIDE_LOG_INFO("GL renderer on %s, %s", deviceName_.c_str(), reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     return true;
 }
@@ -322,6 +323,7 @@ GlRenderer::Binding GlRenderer::frameBinding() const {
 void GlRenderer::bind(const Binding& binding) {
     batch_.flush();
     glBindFramebuffer(GL_FRAMEBUFFER, binding.framebuffer);
+    quadsSinceHandOver_ = 0;  // a new target or frame: the device takes what went before
     const PixelRect& viewport = binding.viewport;
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     current_ = binding;
@@ -434,7 +436,27 @@ void GlRenderer::submit(const Batch& batch) {
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.quadCount * sizeof(Quad)), batch.quads,
                  GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+    if (handOverQuads_ == 0) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+        return;
+    }
+    for (std::size_t first = 0; first < batch.quadCount;) {
+        const std::size_t count = std::min(handOverQuads_ - quadsSinceHandOver_, batch.quadCount - first);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(first * 6 * sizeof(GLushort)));
+        first += count;
+        quadsSinceHandOver_ += count;
+        if (quadsSinceHandOver_ == handOverQuads_) {
+            glFlush();
+            quadsSinceHandOver_ = 0;
+        }
+    }
+}
+
+void GlRenderer::setHandOverQuads(std::size_t quads) {
+    batch_.flush();
+    handOverQuads_ = quads;
+    quadsSinceHandOver_ = 0;
 }
 
 void GlRenderer::finish() {

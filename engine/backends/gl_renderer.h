@@ -55,6 +55,17 @@ public:
     // Waits until the device has drawn everything submitted, for measurements.
     void finish();
 
+    // A device that draws on the CPU's cores (llvmpipe) sets up every triangle on the
+    // calling thread and starts its drawing threads only when it is handed the work. Handing
+    // it over after every `quads` quads (0: only when the device must have it: a change of
+    // target, a read, the frame's end) lets those threads draw the first quads while the
+    // rest are set up. On llvmpipe the renderer starts with kSoftwareHandOverQuads, which
+    // measured best for frames of thousands of sprites and leaves frames of fewer quads as
+    // they were (a hand-over costs the device a pass over every tile); on a GPU with 0, as a
+    // tiling GPU would end its pass over the frame at each one.
+    static constexpr std::size_t kSoftwareHandOverQuads = 4096;
+    void setHandOverQuads(std::size_t quads);
+
     // The device's name, as GL reports it (GL_RENDERER): "llvmpipe (LLVM 15.0.6, 256 bits)".
     const std::string& deviceName() const { return deviceName_; }
 
@@ -139,6 +150,8 @@ private:
     std::vector<Binding> targetStack_;  // pushed targets; the frame is below them
     Binding current_;
     bool frameClearDue_ = false;
+    std::size_t handOverQuads_ = 0;
+    std::size_t quadsSinceHandOver_ = 0;
     QuadBatch batch_;
 };
 

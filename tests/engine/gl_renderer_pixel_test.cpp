@@ -338,6 +338,37 @@ TEST_F(GlRendererPixels, QuadsThatChangePlacesShowTheSamePixelsAsDrawnInTheirOrd
     EXPECT_TRUE(batched.bytes() == drawFrame(true).bytes());
 }
 
+TEST_F(GlRendererPixels, WorkHandedOverInPartsShowsTheSamePixelsAsAtTheFramesEnd) {
+    openContext(96, 96);
+    std::vector<TextureId> textures;
+    for (int t = 0; t < 2; ++t) {
+        std::vector<uint8_t> texels;
+        for (int i = 0; i < 16; ++i) texels.insert(texels.end(), {uint8_t(200 - t * 150), uint8_t(i * 16), uint8_t(t * 200), uint8_t(110 + i * 9)});
+        textures.push_back(gl().createTexture(4, 4, texels.data()));
+    }
+    // Overlapping turned quads in runs of 23 of one texture, so that parts end inside draws
+    // and across them.
+    auto drawFrame = [&](std::size_t handOver) {
+        gl().setHandOverQuads(handOver);
+        gl().beginFrame();
+        for (int run = 0; run < 12; ++run) {
+            std::vector<Quad> quads;
+            for (int i = run * 23; i < run * 23 + 23; ++i) {
+                AffineTransform place = AffineTransform::rotationClockwise(float(i * 29))
+                                            .followedBy(AffineTransform::translation(float(6 + (i * 37) % 84), float(6 + (i * 53) % 84)));
+                quads.push_back(quadFor(Rect(-8, -8, 16, 16), place, Color4B(255, uint8_t(255 - i % 200), 255, uint8_t(90 + i % 160))));
+            }
+            gl().drawQuads(textures[std::size_t(run) % 2], BlendFunc::ALPHA, ColorMask::ALL, quads.data(), quads.size());
+        }
+        gl().endFrame();
+        return readFrame();
+    };
+    const Picture whole = drawFrame(0);
+    for (std::size_t handOver : {1u, 7u, 23u, 100u}) {
+        EXPECT_TRUE(drawFrame(handOver).bytes() == whole.bytes()) << "handed over every " << handOver << " quads";
+    }
+}
+
 TEST_F(GlRendererPixels, OpaquePicturesReplaceWhatIsUnderThemAsBlendingWould) {
     // An opaque picture, and the same pixels in a render target, which the renderer cannot
     // know to be opaque and so blends.
