@@ -19,7 +19,12 @@ bool TracedFileLookup::isFileExist(const std::string& name) const {
 std::optional<std::string> TracedFileLookup::readFile(const std::string& name) const {
     std::optional<std::string> bytes = files_.readFile(name);
     if (!bytes) {
-        notFound(name);
+        // The log line of the lookup beneath says why a file that is there was not read.
+        if (files_.isFileExist(name)) {
+            trace_.event("unreadable").text("file", name);
+        } else {
+            notFound(name);
+        }
     } else {
         trace_.event("read").text("file", name).number("bytes", static_cast<double>(bytes->size()));
     }

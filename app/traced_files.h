@@ -1,6 +1,7 @@
 // A file lookup that works through another one and reports to the trace each file the game
 // writes, as "saved" with the name it was given and the full path it went to; each file it
-// reads, as "read" with the name and the bytes read; and each name it looks for in vain, as
+// reads, as "read" with the name and the bytes read; each file that is there but could not be
+// read (too large, unreadable), as "unreadable"; and each name it looks for in vain, as
 // "not-found". What a run loaded, and what it missed, can so be told from outside. A write
 // that fails goes into `failed`.
 #pragma once

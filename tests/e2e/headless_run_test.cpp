@@ -237,13 +237,20 @@ TEST(HeadlessRun, AnAssetLargerThanAnyOfTheGameIsRefusedAndTheGameGoesOn) {
                                        "--trace", folder / "trace.jsonl"});
     PlayerRun run = runPlayerBinary(arguments, folder.path());
     EXPECT_EQ(run.exitCode, 0) << run.errors;
+    const std::vector<json> events = readTrace(folder / "trace.jsonl");
     bool named = false;
-    for (const json& line : eventsNamed(readTrace(folder / "trace.jsonl"), "log")) {
+    for (const json& line : eventsNamed(events, "log")) {
         std::string text = line["text"];
         named |= line["level"] == "warning" && text.find("Title.png") != std::string::npos &&
                  text.find("not read") != std::string::npos;
     }
     EXPECT_TRUE(named) << run.errors;
+    auto traced = [&](const char* event) {
+        const std::vector<json> found = eventsNamed(events, event);
+        return std::any_of(found.begin(), found.end(), [](const json& e) { return fs::path(e["file"].get<std::string>()).filename() == "Title.png"; });
+    };
+    EXPECT_TRUE(traced("unreadable")) << "the trace tells a file that is there from a missing one";
+    EXPECT_FALSE(traced("not-found"));
 }
 #endif
 
