@@ -265,8 +265,8 @@ json levelFrames(const BenchResults& results, std::vector<json>& goals) {
     std::printf("\nLevel frames, scripted worst cases headless (means of a frame; budget %.1f ms; goals: each frame under\n"
                 "%.2f of the budget and within %.1fx its fill floor, the same pixels in plain quads)\n",
                 kFrameBudgetMilliseconds, kBudgetShareGoal, kFloorMultipleGoal);
-    std::printf("%-20s %8s %8s %8s %7s %8s %8s %8s %6s %6s %8s %7s %9s\n", "scenario", "update", "draw", "frame",
-                "budget", "p95", "floor", "x floor", "calls", "quads", "Mpixels", "tex MB", "peak MB");
+    std::printf("%-20s %8s %8s %8s %7s %8s %8s %8s %8s %6s %6s %8s %7s %9s\n", "scenario", "update", "draw", "frame",
+                "budget", "p95", "floor", "x floor", "x shapes", "calls", "quads", "Mpixels", "tex MB", "peak MB");
     json rows = json::array();
     double peakMb = 0.0;
     for (const BenchmarkRun* run : runs) {
@@ -278,10 +278,11 @@ json levelFrames(const BenchResults& results, std::vector<json>& goals) {
         const double overFloor = counter("frame_over_floor");
         const double residentMb = counter("peak_resident_bytes") / 1e6;
         peakMb = std::max(peakMb, residentMb);
-        std::printf("%-20s %8s %8s %8s %7s %8s %8s %7sx %6.0f %6.0f %8s %7s %9s\n", scenario.c_str(),
+        std::printf("%-20s %8s %8s %8s %7s %8s %8s %7sx %7sx %6.0f %6.0f %8s %7s %9s\n", scenario.c_str(),
                     fixed(counter("update_ms"), 2).c_str(), fixed(counter("draw_ms"), 2).c_str(), fixed(frame, 2).c_str(),
                     fixed(share, 2).c_str(), fixed(counter("p95_frame_ms"), 2).c_str(), fixed(counter("floor_ms"), 2).c_str(),
-                    fixed(overFloor, 2).c_str(), counter("draw_calls"), counter("quads"),
+                    fixed(overFloor, 2).c_str(), fixed(counter("frame_over_shape_floor"), 2).c_str(),
+                    counter("draw_calls"), counter("quads"),
                     fixed(counter("pixels") / 1e6, 2).c_str(), fixed(counter("texture_bytes") / 1e6, 1).c_str(),
                     fixed(residentMb, 1).c_str());
         goals.push_back({{"goal", scenario + " frame under " + fixed(kBudgetShareGoal, 2) + " of the budget"},
@@ -298,6 +299,8 @@ json levelFrames(const BenchResults& results, std::vector<json>& goals) {
                         {"p95_frame_ms", counter("p95_frame_ms")},
                         {"floor_ms", counter("floor_ms")},
                         {"frame_over_floor", overFloor},
+                        {"shape_floor_ms", counter("shape_floor_ms")},
+                        {"frame_over_shape_floor", counter("frame_over_shape_floor")},
                         {"draw_calls", counter("draw_calls")},
                         {"quads", counter("quads")},
                         {"pixels", counter("pixels")},
@@ -306,7 +309,8 @@ json levelFrames(const BenchResults& results, std::vector<json>& goals) {
                         {"peak_resident_mb", residentMb}});
     }
     std::printf("(update: the touches, scheduler and actions; draw: the scene visited and submitted and the device done;\n"
-                " budget: the frame's share of %.1f ms; peak MB: the process's high mark once the scenario ends, the\n"
+                " budget: the frame's share of %.1f ms; x shapes: the frame's time over its own quads drawn plainly in one\n"
+                " draw call; peak MB: the process's high mark once the scenario ends, the\n"
                 " scenarios playing in turn in one game, so the last is the whole game's)\n", kFrameBudgetMilliseconds);
     goals.push_back({{"goal", "the whole game under 200 MB resident (every scenario played in one run)"},
                      {"measured", fixed(peakMb, 1) + " MB"},

@@ -13,6 +13,13 @@ FillFloor::FillFloor(int64_t pixels, int width, int height) {
     if (const int64_t rows = (pixels % perQuad) / width; rows > 0) quads_.push_back(band(static_cast<float>(rows)));
 }
 
+FillFloor::FillFloor(const std::vector<tide::Quad>& shapes) : quads_(shapes) {
+    const tide::Color4B color(255, 255, 255, 128);
+    for (tide::Quad& quad : quads_) {
+        for (tide::Vertex* corner : {&quad.bl, &quad.br, &quad.tl, &quad.tr}) corner->color = color;
+    }
+}
+
 void FillFloor::drawFrame(tide::GlRenderer& gl) const {
     gl.beginFrame();
     gl.drawQuads(0, tide::BlendFunc::ALPHA, tide::ColorMask::ALL, quads_.data(), quads_.size());

@@ -20,7 +20,8 @@ HeadlessGame::HeadlessGame(const std::string& dataFolder, Drawing drawing)
         error_ = "cannot draw headless: " + error_;
         return;
     }
-    services_.useRenderer(context_->renderer());
+    recorder_ = std::make_unique<QuadRecorder>(context_->renderer());
+    services_.useRenderer(*recorder_);
 }
 
 void HeadlessGame::finishFrame() {

@@ -7,10 +7,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backends/egl_headless_context.h"
 #include "game_session.h"
 #include "player_services.h"
+#include "quad_recorder.h"
 #include "scene/director.h"
 #include "scene/scene.h"
 #include "trace.h"
@@ -38,6 +40,8 @@ public:
 
     // The GL renderer; only for Drawing::OnGl.
     tide::GlRenderer& renderer() { return context_->renderer(); }
+    // The quads the game handed the renderer in its last frame; only for Drawing::OnGl.
+    const std::vector<tide::Quad>& lastFrameQuads() const { return recorder_->lastFrameQuads(); }
     // Waits until the device has drawn the frame, as presenting a frame does.
     void finishFrame();
     player::GameSession& session() { return *session_; }
@@ -46,6 +50,7 @@ private:
     player::Trace trace_;
     player::PlayerServices services_;
     std::unique_ptr<tide::EglHeadlessContext> context_;
+    std::unique_ptr<QuadRecorder> recorder_;  // in front of the context's renderer
     std::unique_ptr<player::GameSession> session_;
     std::string error_;
 };

@@ -6,7 +6,8 @@
 //
 // Counters: update_ms and draw_ms (means), p95_frame_ms, draw_calls, quads and pixels (a
 // frame's mean), floor_ms (the mean fill-floor frame, drawn after every third frame for its
-// pixels) and frame_over_floor (those frames' time over their floors'), and the memory when
+// pixels) and frame_over_floor (those frames' time over their floors'), shape_floor_ms and
+// frame_over_shape_floor (the same for the floor of the frame's own quads), and the memory when
 // the scenario ends: texture_bytes (the texture cache), resident_bytes and
 // peak_resident_bytes (the process's high mark so far: the scenarios run in turn, so the last
 // one's is the whole game's).
@@ -78,9 +79,7 @@ Frame playFrame(bench::LevelScenario& scenario, int index) {
     return frame;
 }
 
-double floorSeconds(double pixels) {
-    const bench::FillFloor floor(static_cast<int64_t>(pixels), bench::HeadlessGame::kFrameWidth,
-                                 bench::HeadlessGame::kFrameHeight);
+double floorSeconds(const bench::FillFloor& floor) {
     const Clock::time_point started = Clock::now();
     floor.drawFrame(game->renderer());
     return secondsSince(started);
@@ -94,7 +93,8 @@ void BM_LevelFrame(benchmark::State& state, const bench::ScenarioEntry* entry) {
     }
     std::vector<double> frameMs;
     double update = 0.0, draw = 0.0, drawCalls = 0.0, quads = 0.0, pixels = 0.0;
-    double flooredFrames = 0.0, floors = 0.0;  // seconds, of the frames followed by their floor
+    // Seconds of the frames followed by their floors, and of those floors.
+    double flooredFrames = 0.0, floors = 0.0, shapeFloors = 0.0;
     int index = 0;
     for (auto _ : state) {
         scenario->restore(index);
@@ -109,7 +109,9 @@ void BM_LevelFrame(benchmark::State& state, const bench::ScenarioEntry* entry) {
         pixels += frame.stats.pixels;
         if (index++ % kFramesPerFloor == 0) {
             flooredFrames += seconds;
-            floors += floorSeconds(frame.stats.pixels);
+            floors += floorSeconds(bench::FillFloor(static_cast<int64_t>(frame.stats.pixels),
+                                                    bench::HeadlessGame::kFrameWidth, bench::HeadlessGame::kFrameHeight));
+            shapeFloors += floorSeconds(bench::FillFloor(game->lastFrameQuads()));
         }
     }
     scenario->liftFinger(game->session());
@@ -123,6 +125,8 @@ void BM_LevelFrame(benchmark::State& state, const bench::ScenarioEntry* entry) {
     const double floorsDrawn = std::ceil(frames / kFramesPerFloor);
     state.counters["floor_ms"] = floors * 1e3 / floorsDrawn;
     state.counters["frame_over_floor"] = floors > 0.0 ? flooredFrames / floors : 0.0;
+    state.counters["shape_floor_ms"] = shapeFloors * 1e3 / floorsDrawn;
+    state.counters["frame_over_shape_floor"] = shapeFloors > 0.0 ? flooredFrames / shapeFloors : 0.0;
     state.counters["texture_bytes"] =
         static_cast<double>(tide::Director::getInstance()->getTextureCache().memoryBytes());
     state.counters["resident_bytes"] = static_cast<double>(residentBytes());

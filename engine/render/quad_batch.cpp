@@ -269,14 +269,12 @@ bool QuadBatch::pendingUses(TextureId texture) const {
     return std::any_of(states_.begin(), states_.end(), [&](const BatchState& state) { return state.texture == texture; });
 }
 
-void QuadBatch::beginFrame() {
-    flush();
-    current_ = {};
-}
+void QuadBatch::beginFrame() { flush(); }
 
 void QuadBatch::endFrame() {
     flush();
     last_ = current_;
+    current_ = {};
 }
 
 }  // namespace tide

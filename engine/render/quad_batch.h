@@ -91,8 +91,9 @@ public:
     void flush();
     bool pendingUses(TextureId texture) const;
 
-    // The counters: beginFrame() starts a frame's, endFrame() flushes and keeps them as the
-    // last frame's.
+    // The counters: endFrame() flushes and keeps them as the last frame's and starts the next
+    // frame's, which thus also counts what is drawn before its beginFrame() (a touch drawing
+    // into a render texture between two frames); beginFrame() only flushes.
     void beginFrame();
     void endFrame();
     RenderStats currentFrame() const { return current_; }

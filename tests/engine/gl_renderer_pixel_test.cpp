@@ -555,6 +555,16 @@ TEST_F(GlRendererPixels, FrameCountsThePixelsItsQuadsCoverInEachTargetsOwnPixels
     gl().popTarget();
     gl().endFrame();
     EXPECT_NEAR(gl().lastFrameStats().pixels, 100.0 + 100.0 + 64.0, 1e-3);
+
+    // Drawing into the target between two frames, as a touch does, counts toward the next.
+    gl().pushTarget(target, Size(16, 8));
+    gl().drawQuads(0, BlendFunc::ALPHA, ColorMask::ALL, &inTarget, 1);
+    gl().popTarget();
+    gl().beginFrame();
+    gl().drawQuads(0, BlendFunc::ALPHA, ColorMask::ALL, &square, 1);
+    gl().endFrame();
+    EXPECT_NEAR(gl().lastFrameStats().pixels, 64.0 + 100.0, 1e-3);
+    EXPECT_EQ(gl().lastFrameStats().drawCalls, 2u);
 }
 
 TEST_F(GlRendererPixels, RefusesSizesItCannotHold) {
