@@ -59,11 +59,12 @@ public:
     // calling thread and starts its drawing threads only when it is handed the work. Handing
     // it over after every `quads` quads (0: only when the device must have it: a change of
     // target, a read, the frame's end) lets those threads draw the first quads while the
-    // rest are set up. On llvmpipe the renderer starts with kSoftwareHandOverQuads, which
+    // rest are set up; the batch submits what is pending at every kMaxPendingQuads, so the
+    // first part is drawn while the scene is still being visited. On llvmpipe the renderer starts with kSoftwareHandOverQuads, which
     // measured best for frames of thousands of sprites and leaves frames of fewer quads as
     // they were (a hand-over costs the device a pass over every tile); on a GPU with 0, as a
     // tiling GPU would end its pass over the frame at each one.
-    static constexpr std::size_t kSoftwareHandOverQuads = 4096;
+    static constexpr std::size_t kSoftwareHandOverQuads = QuadBatch::kMaxPendingQuads;
     void setHandOverQuads(std::size_t quads);
 
     // The device's name, as GL reports it (GL_RENDERER): "llvmpipe (LLVM 15.0.6, 256 bits)".

@@ -76,6 +76,7 @@ void QuadBatch::add(const BatchState& state, const Quad* quads, std::size_t coun
             stateOf_.push_back(blended);
         }
     }
+    if (pending_.size() >= kMaxPendingQuads) flush();
 }
 
 float QuadBatch::quadArea(const Quad& quad) {

@@ -22,7 +22,9 @@
 //   each run joins the draw before it where the cost model below says the draw call saved
 //   outweighs that.
 //
-// A draw call holds at most kMaxQuads quads.
+// A draw call holds at most kMaxQuads quads. Pending quads are submitted once they are
+// kMaxPendingQuads, so that the device starts on a long frame while the rest of it is still
+// being visited.
 #pragma once
 
 #include <array>
@@ -59,6 +61,7 @@ class QuadBatch {
 public:
     // Four vertices a quad, so a batch's vertices stay addressable by 16-bit indices.
     static constexpr std::size_t kMaxQuads = 16384 - 1;
+    static constexpr std::size_t kMaxPendingQuads = 4096;
     // Every OpenGL ES 2 device samples at least eight textures in one draw.
     static constexpr std::size_t kMaxTextures = 8;
     // The cost model, in the time a pixel of a one-texture draw takes: a draw call costs as

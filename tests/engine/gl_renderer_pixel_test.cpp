@@ -232,7 +232,8 @@ TEST_F(GlRendererPixels, QuadsGoOutInAsFewDrawCallsAsWhatTheyCoverAndSampleIsWor
         {"nine textures interleave", 90, textures, 1, 12},
         {"blends alternate", 10, {one, additive}, 1, 10},
         {"masks alternate", 10, {one, alphaOnly}, 1, 10},
-        {"more than a draw holds", 40000, {one}, 1, 3},
+        // Submitted as they make a part of kMaxPendingQuads.
+        {"more than a batch waits for", 40000, {one}, 1, 10},
         {"large quads of one texture", 10, {one}, 1, 1, {100}},
         {"large quads keep to their own texture", 10, {one, other}, 1, 10, {100}},
         // Small, small, large: [0 1] [2] [3 4] [5] [6 7] [8].
@@ -265,6 +266,14 @@ TEST_F(GlRendererPixels, QuadsGoOutInAsFewDrawCallsAsWhatTheyCoverAndSampleIsWor
                 << c.name << (renderer == &null ? " (null renderer)" : "");
             EXPECT_EQ(renderer->lastFrameStats().quads, c.drawn) << c.name;
         }
+    }
+    // Handed over in one call, more quads than a draw call holds.
+    const std::vector<Quad> many(40000, quadFor(Rect(-1, -1, 2, 2), AffineTransform::translation(30, 30), Color4B(255, 255, 255, 128)));
+    for (Renderer* renderer : {static_cast<Renderer*>(&gl()), static_cast<Renderer*>(&null)}) {
+        renderer->beginFrame();
+        renderer->drawQuads(one.texture, one.blend, one.mask, many.data(), many.size());
+        renderer->endFrame();
+        EXPECT_EQ(renderer->lastFrameStats().drawCalls, 3u) << (renderer == &null ? "null renderer" : "GL");
     }
 }
 
