@@ -30,6 +30,13 @@ Synth chime(int semitone, const char* delay) {
           "delay", delay, "vol", "0.6"};
 }
 
+// A tiny bell, a pure tone that rings out: pitched above her voice's formants and its hiss, it
+// sparkles over a cheer without covering a word.
+Synth bell(int semitone, const char* delay) {
+  return {"synth", "0.6", "sine", "%" + std::to_string(semitone), "fade", "l", "0.01", "0.6",
+          "0.58", "delay", delay, "vol", "0.6"};
+}
+
 // Silence that holds a loop of separate events to its length.
 Synth lasting(const char* seconds) { return {"synth", seconds, "sine", "100", "vol", "0"}; }
 
@@ -76,11 +83,12 @@ void addTaps(Catalog& catalog) {
                                                          "delay", "0.05", "vol", "0.2"}}));
 }
 
-// A rising chime for a step, a bright arpeggio with a whoosh for a whole look.
+// Rising bells for a step, which start with her cheer (the major arpeggio from E8, high enough
+// to leave her words clear), a bright arpeggio with a whoosh for a whole look.
 void addBursts(Catalog& catalog) {
   catalog.sound("PARTICLE 1.mp3",
                 layered(SoundKind::Burst,
-                        {chime(7, "0"), chime(11, "0.07"), chime(14, "0.14"), chime(19, "0.21")}));
+                        {bell(43, "0"), bell(47, "0.07"), bell(50, "0.14"), bell(55, "0.21")}));
   catalog.sound("PARTICLE.mp3",
                 layered(SoundKind::Burst,
                         {chime(3, "0"), chime(7, "0.1"), chime(10, "0.2"), chime(15, "0.3"),
