@@ -1,7 +1,7 @@
 // Her voice as a child hears it: every voice line decoded and put to a speech recogniser
 // (pocketsphinx with its general US English model), which must hear the words the line says;
-// each line over before the next cue of its scene; and a tool's loop under a line leaving the
-// words heard.
+// each line over before the next cue of its scene; and a tool's loop or a celebration's burst
+// under a line leaving the words heard.
 #include <gtest/gtest.h>
 #include <pocketsphinx.h>
 
@@ -175,50 +175,93 @@ TEST(HerVoice, EveryLineIsOverBeforeItsNextCue) {
   EXPECT_GE(double(greeting->size()) / 44100.0, 1.9);
 }
 
-// Each first-use line plays as its tool's sound starts; the mixer adds the two at full gain.
-TEST(HerVoice, ALineIsStillHeardOverItsToolsSound) {
-  const std::pair<const char*, const char*> pairs[] = {
-      {"NICE SHAMPOO.mp3", "HV_shampoo rub.mp3"},
-      {"WIPE IT PROPERLY .mp3", "HV_towel.mp3"},
-      {"COOL SHOWER .mp3", "HV_shower.mp3"},
-      {"COMB IT PROPERLY .mp3", "HV_comb.mp3"},
-      {"WOW HAIR DRYER .mp3", "HV_blower.mp3"},
-      {"THIS HAIR CUT LOOKS SO BEAUTIFUL .mp3", "HV_scissor cut.mp3"},
-      {"TRIM IT CAREFULLY .mp3", "HV_hair trimmer.mp3"},
-      {"WOW MY HAIR LOOKS SO BEAUTIFUL .mp3", "HV_hair restoration.mp3"},
-      {"STRAIGHT HAIR LOOKS SO COOL .mp3", "HV_hair straightener.mp3"},
-      {"I LOVE CURLS .mp3", "HV_hair design machine sound.mp3"},
-      {"NICE COLOR .mp3", "HV_spray.mp3"},
-      {"USE IT CAREFULLY .mp3", "HV_razer.mp3"},
-      {"SHOWER PLEASE .mp3", "Shower.mp3"},
-      {"WIPE THE FACE .mp3", "towel RUB.mp3"},
-  };
+// A line and a sound the game plays with it: looped under the whole line from its start (a
+// tool's sound), or once, from `delay` seconds after the line starts (a celebration's burst).
+struct Pairing {
+  const char* line;
+  const char* sound;
+  double delay = 0;
+};
+
+enum class Under { Looped, Once };
+
+// Each line put to the recogniser alone and with its sound added at full gain, as the mixer adds
+// them: every line keeps at least half its words, and the sounds cost a word here and there over
+// all the lines, not the sense.
+void expectHeardOver(const std::vector<Pairing>& pairings, Under under) {
   std::map<std::string, std::string> words;
   for (const assets::VoiceLine& line : assets::voiceLines()) words[line.file] = line.words;
   Recogniser recogniser;
   ASSERT_TRUE(recogniser.ready());
   double alone = 0, mixed = 0;
-  for (const auto& [voiceFile, toolFile] : pairs) {
-    std::optional<std::vector<float>> voice = decodeMp3(assetFolder() / voiceFile);
-    std::optional<std::vector<float>> tool = decodeMp3(assetFolder() / toolFile);
-    ASSERT_TRUE(voice && tool && !tool->empty()) << voiceFile << " / " << toolFile;
+  for (const Pairing& pairing : pairings) {
+    std::optional<std::vector<float>> voice = decodeMp3(assetFolder() / pairing.line);
+    std::optional<std::vector<float>> sound = decodeMp3(assetFolder() / pairing.sound);
+    ASSERT_TRUE(voice && sound && !sound->empty()) << pairing.line << " / " << pairing.sound;
     std::vector<float> both = *voice;
-    for (std::size_t i = 0; i < both.size(); ++i) {
-      both[i] = std::clamp(both[i] + (*tool)[i % tool->size()], -1.0f, 1.0f);
+    if (under == Under::Looped) {
+      for (std::size_t i = 0; i < both.size(); ++i) both[i] += (*sound)[i % sound->size()];
+    } else {
+      auto start = static_cast<std::size_t>(std::lround(pairing.delay * 44100));
+      both.resize(std::max(both.size(), start + sound->size()), 0.0f);
+      for (std::size_t i = 0; i < sound->size(); ++i) both[start + i] += (*sound)[i];
     }
-    std::vector<std::string> said = wordsOf(words[voiceFile]);
+    for (float& sample : both) sample = std::clamp(sample, -1.0f, 1.0f);
+    std::vector<std::string> said = wordsOf(words[pairing.line]);
     double shareAlone = shareHeard(said, wordsOf(recogniser.hear(*voice)));
     std::string heard = recogniser.hear(both);
     double shareMixed = shareHeard(said, wordsOf(heard));
-    std::printf("%-40s over %-34s %4.0f %% (alone %4.0f %%)  heard \"%s\"\n", voiceFile, toolFile,
-                shareMixed * 100, shareAlone * 100, heard.c_str());
-    EXPECT_GE(shareMixed, 0.5) << voiceFile << " over " << toolFile << ": heard \"" << heard
-                               << "\"";
+    std::printf("%-40s over %-34s from %.1f s %4.0f %% (alone %4.0f %%)  heard \"%s\"\n",
+                pairing.line, pairing.sound, pairing.delay, shareMixed * 100, shareAlone * 100,
+                heard.c_str());
+    EXPECT_GE(shareMixed, 0.5) << pairing.line << " over " << pairing.sound << ": heard \""
+                               << heard << "\"";
     alone += shareAlone;
     mixed += shareMixed;
   }
-  // The tools' sounds may cost a word here and there, not the sense.
-  EXPECT_GE(mixed, alone - 1.0) << "words lost under the tools' sounds";
+  EXPECT_GE(mixed, alone - 1.0) << "words lost under the sounds";
+}
+
+// Each first-use line plays as its tool's sound starts.
+TEST(HerVoice, ALineIsStillHeardOverItsToolsSound) {
+  expectHeardOver({{"NICE SHAMPOO.mp3", "HV_shampoo rub.mp3"},
+                   {"WIPE IT PROPERLY .mp3", "HV_towel.mp3"},
+                   {"COOL SHOWER .mp3", "HV_shower.mp3"},
+                   {"COMB IT PROPERLY .mp3", "HV_comb.mp3"},
+                   {"WOW HAIR DRYER .mp3", "HV_blower.mp3"},
+                   {"THIS HAIR CUT LOOKS SO BEAUTIFUL .mp3", "HV_scissor cut.mp3"},
+                   {"TRIM IT CAREFULLY .mp3", "HV_hair trimmer.mp3"},
+                   {"WOW MY HAIR LOOKS SO BEAUTIFUL .mp3", "HV_hair restoration.mp3"},
+                   {"STRAIGHT HAIR LOOKS SO COOL .mp3", "HV_hair straightener.mp3"},
+                   {"I LOVE CURLS .mp3", "HV_hair design machine sound.mp3"},
+                   {"NICE COLOR .mp3", "HV_spray.mp3"},
+                   {"USE IT CAREFULLY .mp3", "HV_razer.mp3"},
+                   {"SHOWER PLEASE .mp3", "Shower.mp3"},
+                   {"WIPE THE FACE .mp3", "towel RUB.mp3"}},
+                  Under::Looped);
+}
+
+// The cheers that a burst of stars comes with: in the makeup studio and the wardrobe a chosen
+// item's burst starts with her cheer; in the spa a step's burst follows its cheer by 0.1 s (the
+// eye creams' by 0.7 s), and the two masks washed off say how her face feels; the end of the
+// spa and of the wardrobe bursts half a second into her last line.
+TEST(HerVoice, ALineIsStillHeardOverTheBurstThatComesWithIt) {
+  std::vector<Pairing> pairings;
+  for (const char* cheer : {"COOL .mp3", "FANTASTIC .mp3", "PERFECT .mp3", "SPLENDED .mp3",
+                            "TERRIFIC .mp3", "THAT'S AWESOME .mp3", "THAT'S UNIQUE .mp3",
+                            "THIS IS AWESOME .mp3", "WOW .mp3"}) {
+    pairings.push_back({cheer, "PARTICLE 1.mp3", 0.0});
+  }
+  for (const char* cheer :
+       {"GOOD JOB .mp3", "DOING GOOD .mp3", "WELL DONE .mp3", "MUCH BETTER .mp3"}) {
+    pairings.push_back({cheer, "PARTICLE 1.mp3", 0.1});
+    pairings.push_back({cheer, "PARTICLE 1.mp3", 0.7});
+  }
+  pairings.push_back({"FEELING FRESH .mp3", "PARTICLE 1.mp3", 0.1});
+  pairings.push_back({"FEELING COOL .mp3", "PARTICLE 1.mp3", 0.1});
+  pairings.push_back({"THANKS FOR YOUR HELP .mp3", "PARTICLE.mp3", 0.5});
+  pairings.push_back({"10 I LOOK BEAUTIFUL AND LOVE TO SEE MYSELF.mp3", "PARTICLE.mp3", 0.5});
+  expectHeardOver(pairings, Under::Once);
 }
 
 }  // namespace
