@@ -436,20 +436,11 @@ void GlRenderer::submit(const Batch& batch) {
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.quadCount * sizeof(Quad)), batch.quads,
                  GL_STREAM_DRAW);
-    if (handOverQuads_ == 0) {
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
-        return;
-    }
-    for (std::size_t first = 0; first < batch.quadCount;) {
-        const std::size_t count = std::min(handOverQuads_ - quadsSinceHandOver_, batch.quadCount - first);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(first * 6 * sizeof(GLushort)));
-        first += count;
-        quadsSinceHandOver_ += count;
-        if (quadsSinceHandOver_ == handOverQuads_) {
-            glFlush();
-            quadsSinceHandOver_ = 0;
-        }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+    quadsSinceHandOver_ += batch.quadCount;
+    if (handOverQuads_ != 0 && quadsSinceHandOver_ >= handOverQuads_) {
+        glFlush();
+        quadsSinceHandOver_ = 0;
     }
 }
 

@@ -57,10 +57,11 @@ public:
 
     // A device that draws on the CPU's cores (llvmpipe) sets up every triangle on the
     // calling thread and starts its drawing threads only when it is handed the work. Handing
-    // it over after every `quads` quads (0: only when the device must have it: a change of
-    // target, a read, the frame's end) lets those threads draw the first quads while the
-    // rest are set up; the batch submits what is pending at every kMaxPendingQuads, so the
-    // first part is drawn while the scene is still being visited. On llvmpipe the renderer starts with kSoftwareHandOverQuads, which
+    // it over once a draw call brings the quads since the last hand-over to `quads` (0: only
+    // when the device must have them: a change of target, a read, the frame's end) lets
+    // those threads draw the first quads while the rest are set up; as the batch submits what
+    // is pending at every kMaxPendingQuads, the first part is drawn while the scene is still
+    // being visited. On llvmpipe the renderer starts with kSoftwareHandOverQuads, which
     // measured best for frames of thousands of sprites and leaves frames of fewer quads as
     // they were (a hand-over costs the device a pass over every tile); on a GPU with 0, as a
     // tiling GPU would end its pass over the frame at each one.

@@ -355,8 +355,8 @@ TEST_F(GlRendererPixels, WorkHandedOverInPartsShowsTheSamePixelsAsAtTheFramesEnd
         for (int i = 0; i < 16; ++i) texels.insert(texels.end(), {uint8_t(200 - t * 150), uint8_t(i * 16), uint8_t(t * 200), uint8_t(110 + i * 9)});
         textures.push_back(gl().createTexture(4, 4, texels.data()));
     }
-    // Overlapping turned quads in runs of 23 of one texture, so that parts end inside draws
-    // and across them.
+    // Overlapping turned quads in runs of 23 of one texture, so that a part ends after one
+    // draw, after several, or with quads of the draw beyond it.
     auto drawFrame = [&](std::size_t handOver) {
         gl().setHandOverQuads(handOver);
         gl().beginFrame();
