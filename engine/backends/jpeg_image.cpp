@@ -1,6 +1,8 @@
 #include "backends/jpeg_image.h"
 
+#include <algorithm>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 #include <cstdlib>
 
@@ -35,6 +37,19 @@ void onMessage(j_common_ptr info) {
     TIDE_LOG_DEBUG("jpeg: %s", text);
 }
 
+// Huffman coding spends at least a bit on every 8 x 8 block of a component (its DC difference),
+// so a complete file holds at least the blocks of its largest component in bits. Arithmetic
+// coding can spend far less than a bit on a block; only the size limits bound those files.
+std::uint64_t leastJpegBytes(const jpeg_decompress_struct& info) {
+    if (info.arith_code) return 0;
+    std::uint64_t blocks = 0;
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info& component = info.comp_info[c];
+        blocks = std::max(blocks, std::uint64_t{component.width_in_blocks} * component.height_in_blocks);
+    }
+    return blocks / 8;
+}
+
 void installTrap(ErrorTrap& trap, j_common_ptr info) {
     info->err = jpeg_std_error(&trap.manager);
     trap.manager.error_exit = onError;
@@ -59,7 +74,8 @@ bool decodeJpeg(const std::string& bytes, Image& out, std::string& error) {
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    if (!imageSizeAllowed(info.image_width, info.image_height, error)) {
+    if (!imageSizeAllowed(info.image_width, info.image_height, error) ||
+        !imageDataFitsFile(bytes.size(), leastJpegBytes(info), info.image_width, info.image_height, error)) {
         jpeg_destroy_decompress(&info);
         return false;
     }

@@ -6,6 +6,21 @@
 
 namespace tide {
 
+namespace {
+
+// Deflate codes at most 1032 bytes in one (a 258-byte match in two bits), and the rows of a
+// picture take at least width x height x bits per pixel: no complete file is shorter than that
+// over 1032. The header is read from the first chunk, which libpng has checked is IHDR.
+std::uint64_t leastPngBytes(const std::string& bytes, png_uint_32 width, png_uint_32 height) {
+    const auto bitDepth = static_cast<unsigned char>(bytes[24]);
+    const auto colourType = static_cast<unsigned char>(bytes[25]);
+    const unsigned channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
+    const std::uint64_t pictureBits = std::uint64_t{width} * height * channels * bitDepth;
+    return pictureBits / 8 / 1032;
+}
+
+}  // namespace
+
 // libpng's simplified interface does the conversions (palette, grey, 16 bits, tRNS) and
 // reports errors through the image struct, with no longjmp through our frames.
 bool decodePng(const std::string& bytes, Image& out, std::string& error) {
@@ -15,7 +30,9 @@ bool decodePng(const std::string& bytes, Image& out, std::string& error) {
         error = png.message;
         return false;
     }
-    if (!imageSizeAllowed(png.width, png.height, error)) {
+    if (!imageSizeAllowed(png.width, png.height, error) ||
+        !imageDataFitsFile(bytes.size(), leastPngBytes(bytes, png.width, png.height), png.width, png.height,
+                           error)) {
         png_image_free(&png);
         return false;
     }

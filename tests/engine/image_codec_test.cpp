@@ -25,6 +25,27 @@ std::string fileBytes(const char (&literal)[N]) {
     return std::string(literal, N - 1);
 }
 
+std::string encoded(const Image& image, ImageFormat format) {
+    std::string file;
+    EXPECT_TRUE(PngJpegCodec().encode(image, format, file, 95));
+    return file;
+}
+
+// A baseline JPEG whose frame header is made to claim `width` x `height` pixels, cut four bytes
+// into its picture data.
+std::string jpegHeadersClaiming(int width, int height) {
+    std::string file = encoded(pattern(16, 16), ImageFormat::JPEG);
+    const std::size_t frame = file.find("\xff\xc0");
+    const std::size_t scan = file.find("\xff\xda");
+    if (frame == std::string::npos || scan == std::string::npos) return {};
+    file[frame + 5] = char(height >> 8);
+    file[frame + 6] = char(height & 0xff);
+    file[frame + 7] = char(width >> 8);
+    file[frame + 8] = char(width & 0xff);
+    const std::size_t scanHeader = (uint8_t(file[scan + 2]) << 8) | uint8_t(file[scan + 3]);
+    return file.substr(0, scan + 2 + scanHeader + 4);
+}
+
 TEST(PngJpegCodec, PngKeepsEveryByteIncludingAlpha) {
     PngJpegCodec codec;
     const Image original = pattern(37, 23);
@@ -109,6 +130,15 @@ TEST(PngJpegCodec, BadFilesAreRefusedWithAReason) {
              "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x01\x86\xa0\x00\x01"
              "\x86\xa0\x08\x06\x00\x00\x00\xa8\x52\x0b\xc8\x00\x00\x00\x0b\x49\x44\x41\x54\x78\x9c\x63\x60"),
          "image size"},
+        // A header claiming 8192 x 8192 and a few bytes of data: too short to hold the picture,
+        // it is refused before its quarter of a gigabyte is set aside.
+        {"PNG claiming 8192 x 8192 with 64 bytes of data",
+         fileBytes("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x20\x00\x00\x00\x20"
+                   "\x00\x08\x06\x00\x00\x00\x72\xaa\xca\x59\x00\x00\x00\x0c\x49\x44\x41\x54\x78\x9c\x63\x60\xa0"
+                   "\x0c\x00\x00\x00\x40\x00\x01\xb7\x34\x7c\xef\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82"),
+         "too short for 8192 x 8192"},
+        {"JPEG claiming 8192 x 3072 with four bytes of data", jpegHeadersClaiming(8192, 3072),
+         "too short for 8192 x 3072"},
         {"JPEG signature and noise", fileBytes("\xff\xd8\xff") + std::string(200, '\x13'), ""},
         // The headers of a progressive JPEG claiming 16384 x 4096 and no picture data: decoding
         // it would hold hundreds of megabytes of coefficients.
@@ -135,6 +165,32 @@ TEST(PngJpegCodec, BadFilesAreRefusedWithAReason) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
         EXPECT_EQ(decoded.width, 0) << c.name;
         EXPECT_TRUE(decoded.rgba.empty()) << c.name;
+    }
+}
+
+// The files that come closest to the least their size can be coded in: a single colour, which
+// deflate packs near its limit, and a JPEG cut short but holding most of its picture, which
+// decodes with the rest filled in.
+TEST(PngJpegCodec, FilesAsShortAsTheirPicturesAllowDecode) {
+    const Image clear{1024, 1024, std::vector<uint8_t>(1024 * 1024 * 4, 0)};
+    const std::string detailed = encoded(pattern(256, 256), ImageFormat::JPEG);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int side;
+    };
+    const Case cases[] = {
+        {"PNG of one colour", encoded(clear, ImageFormat::PNG), 1024},
+        {"JPEG of one colour", encoded(clear, ImageFormat::JPEG), 1024},
+        {"JPEG cut at three fifths", detailed.substr(0, detailed.size() * 3 / 5), 256},
+    };
+    PngJpegCodec codec;
+    for (const Case& c : cases) {
+        Image decoded;
+        std::string error;
+        EXPECT_TRUE(codec.decode(c.bytes, decoded, error)) << c.name << ", " << c.bytes.size() << " bytes: " << error;
+        EXPECT_EQ(decoded.width, c.side) << c.name;
+        EXPECT_EQ(decoded.height, c.side) << c.name;
     }
 }
 
