@@ -314,6 +314,7 @@ private:
     void restyle(tide::Vec2 p, int style);
     // The colour of the chosen bottle.
     tide::Color3B dyeColour() const;
+    void tintCapLikeMostStrands();
 
     // By style, entry 0 empty; held here so that strands keep their images when the texture
     // cache is emptied (the settings panel's share does).

@@ -1,5 +1,8 @@
 // The styling tools, which shape and colour the hair without cutting it: the comb of page 2,
 // the straightener, curler and soft curler of page 4, and the colour bottles of page 5.
+#include <algorithm>
+#include <vector>
+
 #include "HairSalon.h"
 #include "HairSalonParts.h"
 #include "HairSalonStrands.h"
@@ -49,11 +52,12 @@ tide::Color3B HairSalon::dyeColour() const {
 void HairSalon::ColorMethod(tide::Vec2 p) {
     tide::Color3B dye = dyeColour();
     float s = undistortedScale();
+    bool dyed = false;
     for (const HairLayer& layer : {frontLayer(), backLayer()}) {
         for (tide::Sprite* strand : layer.strands) {
             if (!isLive(strand) || !holdsInContent(strand, p)) continue;
             strand->setColor(dye);
-            hairCap->setColor(dye);
+            dyed = true;
             tide::Sprite* puff = tide::Sprite::createWithSpriteFrame(puffFrame_.get());
             puff->setPosition(p);
             puff->setScale(s);
@@ -65,4 +69,27 @@ void HairSalon::ColorMethod(tide::Vec2 p) {
                                        tide::CallFunc::create([this, puff] { RemoveChildSeq(puff); }))));
         }
     }
+    if (dyed) tintCapLikeMostStrands();
+}
+
+// The cap shows between the locks over her crown, so it has the colour most of her live strands
+// have: dyeing a lock or two leaves the crown as it was, dyeing most of her hair dyes it. On a
+// tie it keeps the colour it has.
+void HairSalon::tintCapLikeMostStrands() {
+    std::vector<tide::Color3B> colours;
+    for (const HairLayer& layer : {frontLayer(), backLayer()}) {
+        for (const tide::Sprite* strand : layer.strands) {
+            if (isLive(strand)) colours.push_back(strand->getColor());
+        }
+    }
+    tide::Color3B most = hairCap->getColor();
+    auto mostCount = std::count(colours.begin(), colours.end(), most);
+    for (tide::Color3B colour : colours) {
+        auto count = std::count(colours.begin(), colours.end(), colour);
+        if (count > mostCount) {
+            most = colour;
+            mostCount = count;
+        }
+    }
+    hairCap->setColor(most);
 }

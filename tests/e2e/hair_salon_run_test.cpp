@@ -79,6 +79,11 @@ const char* const kVisit =
     "drag 620 700 384 450 0.5\n"
     "wait 0.3\n"
     "screenshot {}/coloured.png\n"
+    "drag 150 760 620 760 0.5  # and over the rest of her hair\n"
+    "drag 620 650 150 650 0.5\n"
+    "drag 150 540 620 540 0.5\n"
+    "wait 0.3\n"
+    "screenshot {}/dyed.png\n"
     "key back\n"
     "wait 0.8\n";
 
@@ -217,8 +222,13 @@ TEST_F(HairSalonRun, EveryToolSpeaksOnceSoundsWhileItDragsAndChangesHerHair) {
     EXPECT_GT(pixelsIn(coloured, kRightHalf, skyBlue), pixelsIn(before, kRightHalf, skyBlue) + 1000);
     EXPECT_EQ(pixelsIn(before, kLeftHalf, orchid), 0);
     EXPECT_GT(pixelsIn(coloured, kLeftHalf, orchid), 1000);
-    // and the cap over her crown takes the last dye with the strands
-    EXPECT_GT(pixelsIn(coloured, kCrown, orchid), pixelsIn(before, kCrown, orchid) + 80);
+    // The cap over her crown stays golden while most of her hair is,
+    EXPECT_EQ(pixelsIn(coloured, kCrown, orchid), 0);
+    EXPECT_GT(pixelsIn(coloured, kCrown, golden), pixelsIn(before, kCrown, golden) / 2);
+    // and is orchid once most of her hair is.
+    tide::Image dyed = decodePng(folder / "dyed.png");
+    EXPECT_GT(pixelsIn(dyed, kCrown, orchid), 80);
+    EXPECT_LT(pixelsIn(dyed, kCrown, golden), pixelsIn(before, kCrown, golden) / 4);
 }
 
 }  // namespace

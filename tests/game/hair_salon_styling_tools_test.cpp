@@ -102,7 +102,7 @@ TEST_F(StylingTools, BottleFourDyesEveryLiveStrandUnderTheFingerWithAPuffEach) {
     const tide::Color3B orchid{218, 112, 214};
     EXPECT_EQ(front(0)->getColor(), orchid);
     EXPECT_EQ(front(1)->getColor(), orchid);
-    EXPECT_EQ(salon->hairCap->getColor(), orchid) << "the cap over her crown takes the dye with them";
+    EXPECT_EQ(salon->hairCap->getColor(), golden) << "two locks dyed leave the crown under the rest golden";
     EXPECT_NE(salon->BackHair[0]->getColor(), orchid) << "hidden";
     ASSERT_EQ(salon->getChildrenCount(), before + 2) << "a puff for each strand dyed";
     int puffsOverFront1 = 0;
@@ -115,6 +115,35 @@ TEST_F(StylingTools, BottleFourDyesEveryLiveStrandUnderTheFingerWithAPuffEach) {
     EXPECT_EQ(puffsOverFront1, 1) << "just above the strand it dyed";
     wait(0.2);
     EXPECT_EQ(salon->getChildrenCount(), before);
+}
+
+// The cap shows between the locks over her crown, so it has the colour most of her live hair
+// has once a bottle has dyed some: each case colours every strand but the three under the
+// finger, which bottle 4 then dyes orchid.
+TEST_F(StylingTools, TheCapOverHerCrownHasTheColourMostOfHerHairHas) {
+    const tide::Color3B golden = salon->hairCap->getColor();
+    const tide::Color3B orchid{218, 112, 214};
+    const tide::Color3B teal{0, 128, 128};
+    struct Case {
+        const char* name;
+        tide::Color3B rest;
+        tide::Color3B cap;
+    };
+    const Case cases[] = {
+        {"the rest golden", golden, golden},
+        {"the rest already orchid", orchid, orchid},
+        {"the rest teal, dyed before", teal, teal},
+    };
+    salon->chooseBottle(4);
+    for (const Case& c : cases) {
+        for (const HairSalon::HairLayer& layer : {salon->frontLayer(), salon->backLayer()}) {
+            for (tide::Sprite* strand : layer.strands) strand->setColor(c.rest);
+        }
+        salon->hairCap->setColor(golden);
+        salon->ColorMethod({300, 420});
+        ASSERT_EQ(front(0)->getColor(), orchid) << c.name;
+        EXPECT_EQ(salon->hairCap->getColor(), c.cap) << c.name;
+    }
 }
 
 TEST_F(StylingTools, ColourIsTakenModulo256) {
