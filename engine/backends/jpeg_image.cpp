@@ -38,10 +38,8 @@ void onMessage(j_common_ptr info) {
 }
 
 // Huffman coding spends at least a bit on every 8 x 8 block of a component (its DC difference),
-// so a complete file holds at least the blocks of its largest component in bits. Arithmetic
-// coding can spend far less than a bit on a block; only the size limits bound those files.
+// so a complete file holds at least the blocks of its largest component in bits.
 std::uint64_t leastJpegBytes(const jpeg_decompress_struct& info) {
-    if (info.arith_code) return 0;
     std::uint64_t blocks = 0;
     for (int c = 0; c < info.num_components; ++c) {
         const jpeg_component_info& component = info.comp_info[c];
@@ -74,6 +72,13 @@ bool decodeJpeg(const std::string& bytes, Image& out, std::string& error) {
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
+    // Arithmetic coding can spend far less than a bit on a block, so nothing bounds the picture
+    // a few bytes of it describe; it is rare, and no asset uses it.
+    if (info.arith_code) {
+        jpeg_destroy_decompress(&info);
+        error = "arithmetic-coded JPEG is not supported";
+        return false;
+    }
     if (!imageSizeAllowed(info.image_width, info.image_height, error) ||
         !imageDataFitsFile(bytes.size(), leastJpegBytes(info), info.image_width, info.image_height, error)) {
         jpeg_destroy_decompress(&info);

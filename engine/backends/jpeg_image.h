@@ -1,5 +1,5 @@
-// JPEG on libjpeg-turbo: baseline and progressive JPEG (colour or grey) to RGBA8 with alpha
-// 255, and RGBA8 to a JPEG that drops alpha.
+// JPEG on libjpeg-turbo: baseline and progressive JPEG (colour or grey, Huffman-coded) to RGBA8
+// with alpha 255, and RGBA8 to a JPEG that drops alpha.
 #pragma once
 
 #include <string>

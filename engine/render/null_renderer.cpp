@@ -21,6 +21,7 @@ TextureId NullRenderer::createTexture(int width, int height, const uint8_t* rgba
 
 void NullRenderer::deleteTexture(TextureId texture) {
     if (batch_.pendingUses(texture)) batch_.flush();
+    batch_.setOpaque(texture, false);
     textures_.erase(texture);
 }
 

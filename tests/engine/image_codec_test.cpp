@@ -46,6 +46,13 @@ std::string jpegHeadersClaiming(int width, int height) {
     return file.substr(0, scan + 2 + scanHeader + 4);
 }
 
+// A baseline JPEG whose frame header says its data is arithmetic-coded.
+std::string arithmeticCoded(std::string jpeg) {
+    const std::size_t frame = jpeg.find("\xff\xc0");
+    if (frame != std::string::npos) jpeg[frame + 1] = '\xc9';
+    return jpeg;
+}
+
 TEST(PngJpegCodec, PngKeepsEveryByteIncludingAlpha) {
     PngJpegCodec codec;
     const Image original = pattern(37, 23);
@@ -139,6 +146,7 @@ TEST(PngJpegCodec, BadFilesAreRefusedWithAReason) {
          "too short for 8192 x 8192"},
         {"JPEG claiming 8192 x 3072 with four bytes of data", jpegHeadersClaiming(8192, 3072),
          "too short for 8192 x 3072"},
+        {"arithmetic-coded JPEG", arithmeticCoded(encoded(pattern(16, 16), ImageFormat::JPEG)), "arithmetic"},
         {"JPEG signature and noise", fileBytes("\xff\xd8\xff") + std::string(200, '\x13'), ""},
         // The headers of a progressive JPEG claiming 16384 x 4096 and no picture data: decoding
         // it would hold hundreds of megabytes of coefficients.
