@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <cstdint>
+
 #include "backends/image_limits.h"
 
 namespace tide {
@@ -19,6 +21,23 @@ std::uint64_t leastPngBytes(const std::string& bytes, png_uint_32 width, png_uin
     return pictureBits / 8 / 1032;
 }
 
+// libpng sets aside the whole length a chunk's header claims, up to 2 GB, before it reads the
+// chunk: a file whose chunks run past its end is refused first.
+bool chunksFitFile(const std::string& bytes, std::string& error) {
+    constexpr std::size_t kSignature = 8, kHeader = 8, kCrc = 4;
+    for (std::size_t at = kSignature; at <= bytes.size() && bytes.size() - at >= kHeader + kCrc;) {
+        const auto byte = [&](std::size_t i) { return std::uint32_t{static_cast<unsigned char>(bytes[at + i])}; };
+        const std::uint32_t length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+        if (length > bytes.size() - at - kHeader - kCrc) {
+            error = "a PNG chunk claims " + std::to_string(length) + " bytes, past the end of the file";
+            return false;
+        }
+        if (bytes.compare(at + 4, 4, "IEND") == 0) break;
+        at += kHeader + length + kCrc;
+    }
+    return true;
+}
+
 }  // namespace
 
 // libpng's simplified interface does the conversions (palette, grey, 16 bits, tRNS) and
@@ -26,6 +45,7 @@ std::uint64_t leastPngBytes(const std::string& bytes, png_uint_32 width, png_uin
 bool decodePng(const std::string& bytes, Image& out, std::string& error) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
+    if (!chunksFitFile(bytes, error)) return false;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
         error = png.message;
         return false;
