@@ -30,11 +30,18 @@ Synth chime(int semitone, const char* delay) {
           "delay", delay, "vol", "0.6"};
 }
 
-// A tiny bell, a pure tone that rings out: pitched above her voice's formants and its hiss, it
-// sparkles over a cheer without covering a word.
-Synth bell(int semitone, const char* delay) {
-  return {"synth", "0.6", "sine", "%" + std::to_string(semitone), "fade", "l", "0.01", "0.6",
-          "0.58", "delay", delay, "vol", "0.6"};
+// A tiny bell, a pure tone that rings out for `ring` seconds: pitched above her voice's
+// formants and its hiss, it sparkles over a cheer without covering a word.
+Synth bell(int semitone, const char* delay, double ring = 0.6) {
+  return {"synth", std::to_string(ring), "sine", "%" + std::to_string(semitone), "fade", "l",
+          "0.01", std::to_string(ring), std::to_string(ring - 0.02), "delay", delay, "vol",
+          "0.6"};
+}
+
+// A high tone that swells and trembles as it fades, under a cascade of bells.
+Synth shimmer(int semitone, const char* delay) {
+  return {"synth", "1", "sine", "%" + std::to_string(semitone), "tremolo", "9", "60", "fade",
+          "q", "0.15", "1", "0.6", "delay", delay, "vol", "0.3"};
 }
 
 // Silence that holds a loop of separate events to its length.
@@ -84,18 +91,17 @@ void addTaps(Catalog& catalog) {
 }
 
 // Rising bells for a step, which start with her cheer (the major arpeggio from E8, high enough
-// to leave her words clear), a bright arpeggio with a whoosh for a whole look.
+// to leave her words clear); for a whole look, a longer cascade of them in C, from E8 up to
+// G9 and back down onto a shimmer, all above her words too.
 void addBursts(Catalog& catalog) {
   catalog.sound("PARTICLE 1.mp3",
                 layered(SoundKind::Burst,
                         {bell(43, "0"), bell(47, "0.07"), bell(50, "0.14"), bell(55, "0.21")}));
   catalog.sound("PARTICLE.mp3",
                 layered(SoundKind::Burst,
-                        {chime(3, "0"), chime(7, "0.1"), chime(10, "0.2"), chime(15, "0.3"),
-                         chime(19, "0.4"), chime(22, "0.5"),
-                         noise("pinknoise", "1.1",
-                               {"band", "3000", "2500", "fade", "0.3", "1.1", "0.6", "vol",
-                                "0.25"})}));
+                        {bell(43, "0", 0.9), bell(46, "0.08", 0.9), bell(51, "0.16", 0.9),
+                         bell(55, "0.24", 0.9), bell(58, "0.32", 0.9), bell(55, "0.44"),
+                         bell(51, "0.52"), shimmer(51, "0.5"), shimmer(55, "0.5")}));
   for (int i = 2; i <= 5; ++i) {
     catalog.sound(numbered("Sparkle %d.mp3", i),
                   layered(SoundKind::Burst, {chime(12 + i * 2, "0"), chime(16 + i * 2, "0.06")}));
