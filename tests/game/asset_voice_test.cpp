@@ -185,10 +185,14 @@ struct Pairing {
 
 enum class Under { Looped, Once };
 
+// What a sound may cost each line it comes with: up to half its words, or one word at most.
+enum class Leeway { HalfTheWords, AWord };
+
 // Each line put to the recogniser alone and with its sound added at full gain, as the mixer adds
-// them: every line keeps at least half its words, and the sounds cost a word here and there over
-// all the lines, not the sense.
-void expectHeardOver(const std::vector<Pairing>& pairings, Under under) {
+// them: every line keeps at least half its words (all but one with `Leeway::AWord`), and the
+// sounds cost a word here and there over all the lines, not the sense.
+void expectHeardOver(const std::vector<Pairing>& pairings, Under under,
+                     Leeway leeway = Leeway::HalfTheWords) {
   std::map<std::string, std::string> words;
   for (const assets::VoiceLine& line : assets::voiceLines()) words[line.file] = line.words;
   Recogniser recogniser;
@@ -216,6 +220,11 @@ void expectHeardOver(const std::vector<Pairing>& pairings, Under under) {
                 heard.c_str());
     EXPECT_GE(shareMixed, 0.5) << pairing.line << " over " << pairing.sound << ": heard \""
                                << heard << "\"";
+    if (leeway == Leeway::AWord) {
+      auto wordsHeard = [&](double share) { return std::lround(share * double(said.size())); };
+      EXPECT_GE(wordsHeard(shareMixed), wordsHeard(shareAlone) - 1)
+          << pairing.line << " over " << pairing.sound << ": heard \"" << heard << "\"";
+    }
     alone += shareAlone;
     mixed += shareMixed;
   }
@@ -244,7 +253,8 @@ TEST(HerVoice, ALineIsStillHeardOverItsToolsSound) {
 // The cheers that a burst of stars comes with: in the makeup studio and the wardrobe a chosen
 // item's burst starts with her cheer; in the spa a step's burst follows its cheer by 0.1 s (the
 // eye creams' by 0.7 s), and the two masks washed off say how her face feels; the end of the
-// spa and of the wardrobe bursts half a second into her last line.
+// spa and of the wardrobe bursts half a second into her last line, which is her last word on
+// the look and must come through it whole but for a word.
 TEST(HerVoice, ALineIsStillHeardOverTheBurstThatComesWithIt) {
   std::vector<Pairing> pairings;
   for (const char* cheer : {"COOL .mp3", "FANTASTIC .mp3", "PERFECT .mp3", "SPLENDED .mp3",
@@ -259,9 +269,10 @@ TEST(HerVoice, ALineIsStillHeardOverTheBurstThatComesWithIt) {
   }
   pairings.push_back({"FEELING FRESH .mp3", "PARTICLE 1.mp3", 0.1});
   pairings.push_back({"FEELING COOL .mp3", "PARTICLE 1.mp3", 0.1});
-  pairings.push_back({"THANKS FOR YOUR HELP .mp3", "PARTICLE.mp3", 0.5});
-  pairings.push_back({"10 I LOOK BEAUTIFUL AND LOVE TO SEE MYSELF.mp3", "PARTICLE.mp3", 0.5});
   expectHeardOver(pairings, Under::Once);
+  expectHeardOver({{"THANKS FOR YOUR HELP .mp3", "PARTICLE.mp3", 0.5},
+                   {"10 I LOOK BEAUTIFUL AND LOVE TO SEE MYSELF.mp3", "PARTICLE.mp3", 0.5}},
+                  Under::Once, Leeway::AWord);
 }
 
 }  // namespace
