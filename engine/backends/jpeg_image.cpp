@@ -37,6 +37,14 @@ void onMessage(j_common_ptr info) {
     TIDE_LOG_DEBUG("jpeg: %s", text);
 }
 
+// Arithmetic coding can spend far less than a bit on a block, so nothing bounds the picture a
+// few bytes of it describe; it is rare, and no asset uses it.
+bool huffmanCoded(const jpeg_decompress_struct& info, std::string& error) {
+    if (!info.arith_code) return true;
+    error = "arithmetic-coded JPEG is not supported";
+    return false;
+}
+
 // Huffman coding spends at least a bit on every 8 x 8 block of a component (its DC difference),
 // so a complete file holds at least the blocks of its largest component in bits.
 std::uint64_t leastJpegBytes(const jpeg_decompress_struct& info) {
@@ -72,14 +80,7 @@ bool decodeJpeg(const std::string& bytes, Image& out, std::string& error) {
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    // Arithmetic coding can spend far less than a bit on a block, so nothing bounds the picture
-    // a few bytes of it describe; it is rare, and no asset uses it.
-    if (info.arith_code) {
-        jpeg_destroy_decompress(&info);
-        error = "arithmetic-coded JPEG is not supported";
-        return false;
-    }
-    if (!imageSizeAllowed(info.image_width, info.image_height, error) ||
+    if (!huffmanCoded(info, error) || !imageSizeAllowed(info.image_width, info.image_height, error) ||
         !imageDataFitsFile(bytes.size(), leastJpegBytes(info), info.image_width, info.image_height, error)) {
         jpeg_destroy_decompress(&info);
         return false;
